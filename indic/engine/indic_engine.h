@@ -1,0 +1,102 @@
+// The plug-in's one engine object: settings, language registry, the rule
+// tables of the current language and the key buffer. It returns edits and
+// never touches the platform.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "key_manager.h"
+#include "rule_store.h"
+
+namespace talvorn {
+
+struct LanguageRecord {
+    Text name;
+    int32_t languageNumber = 0;
+    int32_t blockOffset = 0;
+    bool outputHalfLetter = false;
+    int32_t iconId = 0;
+};
+
+extern const char16_t kAllLanguages[];  // the 24 names joined by ","
+
+// What one edit may carry: the host's record has room for nine characters.
+constexpr size_t kMaxEditUnits = 9;
+
+class CIndicEngine {
+public:
+    // Reads its settings from settingsPath; an empty path reads no file.
+    explicit CIndicEngine(std::filesystem::path settingsPath);
+    ~CIndicEngine();
+    CIndicEngine(const CIndicEngine&) = delete;
+    CIndicEngine& operator=(const CIndicEngine&) = delete;
+
+    // Settings (stored in talvornindic.ini).
+    Text SelectedLanguages = kAllLanguages;
+    bool DigitInEnglish = false;
+    bool OutputFullLetter = false;
+    bool BackspaceEnabled = false;
+    Text HindiTypingRule = u"Anusvar";
+    Text KannadaTypingRule = u"Anusvar";
+    Text KashmiriTypingRule = u"Anusvar";
+
+    void loadSettings();
+    void saveSettings() const;
+    void setTypingRule(TextView language, TextView value);
+    const std::filesystem::path& settingsPath() const { return settingsPath_; }
+
+    // Language registry and switching.
+    void rebuildLanguageRegistry();
+    void switchLanguage(TextView name);
+    int32_t iconIdOf(TextView name) const;
+    Text languageNames() const;  // all names in registry order, joined by ","
+    const LanguageRecord* currentLanguage() const { return currentLanguage_; }
+    int32_t languageNumber() const { return currentLanguage_ ? currentLanguage_->languageNumber : 0; }
+
+    // Keystrokes.
+    EditResult processKey(uint32_t character, bool ctrl, bool alt);
+    void reset();
+
+    // Rule store: the only way the rule tables are written.
+    void addRule(int16_t kind, int16_t category, Text keys, Text output, bool shiftToScript);
+    void addRuleList(int16_t kind, int16_t category, Text list, Text base, bool shiftToScript);
+    void addContextRule(Text keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
+                        int16_t maxCluster, int16_t rollback, std::vector<int32_t> replay);
+    void removeRule(int16_t kind, Text keys);
+    void replaceRuleOutput(int16_t category, Text key, Text output);
+    void shiftRulesToScript();
+    void clearRules();
+
+    // The skeleton every language starts from.
+    void addBaseScriptRules();
+
+    const RuleTable& rules() const { return rules_; }
+    const ContextRuleTable& contextRules() const { return contextRules_; }
+    const Text& virama() const { return virama_; }
+    void setVirama(Text virama) { virama_ = std::move(virama); }
+    const CKeyManager& keyBuffer() const { return keys_; }
+
+private:
+    EditResult matchRules();
+    EditResult applyContextRules();
+    EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
+    void addOwnRules(int32_t languageNumber);
+    EditResult withinScreen(EditResult edit);
+
+    std::filesystem::path settingsPath_;
+    Text virama_ = u" ";
+    std::map<Text, LanguageRecord> languageRegistry_;
+    RuleTable rules_;
+    ContextRuleTable contextRules_;
+    const LanguageRecord* currentLanguage_ = nullptr;
+    CKeyManager keys_;
+    // Units the keyboard has put on the screen since the key buffer was last
+    // cleared; no edit deletes more than this.
+    int32_t typedUnits_ = 0;
+};
+
+}  // namespace talvorn

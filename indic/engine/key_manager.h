@@ -1,0 +1,96 @@
+// The engine's record of what the last eight keys put on the screen. Rule
+// matching reads it back instead of the application's text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rule_store.h"
+
+namespace talvorn {
+
+constexpr char kFillerKey = 27;       // entries made by reset()
+constexpr char kChainFillerKey = 32;  // states made by rebuildChain()
+constexpr size_t kRememberedKeys = 8;
+constexpr size_t kMaxCandidateKeys = 4;
+
+struct CKeyManagerState {
+    CKeyManagerState(char newKey, Text newText) : key(newKey), text(std::move(newText)) {}
+
+    char key;
+    Text text;
+    int16_t backspaces = 0;
+    int16_t kind = 0;
+    int16_t category = 0;
+    bool viramaRemoved = false;
+    int16_t syllableCount = 0;
+    int16_t clusterSize = 0;
+    int16_t absorbedKeys = -1;
+    std::shared_ptr<CKeyManagerState> previous;
+};
+
+using StatePtr = std::shared_ptr<CKeyManagerState>;
+
+struct CKeyEntry {
+    CKeyEntry() = default;
+    void assign(char newKey, Text newText);  // a fresh entry with one new state
+
+    char key = kFillerKey;
+    std::vector<StatePtr> states;  // newest first
+    std::vector<StatePtr> savedStates;
+    Text text;
+    int16_t backspaces = 0;
+    int16_t contextSpan = -1;
+};
+
+struct Candidate {
+    uint32_t packedKeys;  // the keys, oldest first, as RuleTable::packKey packs them
+    int16_t olderKeys;    // l: keys in the candidate besides the newest
+};
+using Candidates = std::array<Candidate, kMaxCandidateKeys>;
+
+struct EditResult {
+    bool handled = false;
+    int16_t backspaces = 0;
+    Text text;
+};
+
+class CKeyManager {
+public:
+    CKeyManager();
+
+    void reset();
+    void appendKey(char key);
+    Candidates candidateKeysOfChain() const;
+    Candidates candidateKeysOfEntries() const;
+    void composeEntry();
+    void rebuildChain();
+    void replayKey(char key);
+    EditResult smartBackspace();
+
+    // Entry 0 is the newest; there are always kRememberedKeys of them.
+    CKeyEntry& entry(size_t position) { return entries_[(newest_ + position) % kRememberedKeys]; }
+    const CKeyEntry& entry(size_t position) const {
+        return entries_[(newest_ + position) % kRememberedKeys];
+    }
+
+    // Chain position 0 is the newest state.
+    CKeyManagerState& state(size_t position) const { return *chain_[position]; }
+    size_t chainLength() const { return chain_.size(); }
+
+private:
+    static Candidates candidatesFrom(const std::array<char, kMaxCandidateKeys>& newestFirst);
+    void linkChain();
+    bool isClear() const { return entry(0).key == kFillerKey && cleared_; }
+
+    bool cleared_ = false;
+
+    // A ring of entries: a new key reuses the oldest entry's storage.
+    std::array<CKeyEntry, kRememberedKeys> entries_;
+    size_t newest_ = 0;
+    std::vector<StatePtr> chain_;                      // newest first
+};
+
+}  // namespace talvorn

@@ -1,0 +1,16 @@
+// The library's one engine, created when the library is loaded.
+#pragma once
+
+#include "indic_engine.h"
+
+namespace talvorn {
+
+// Null before the library is attached and after it is detached.
+CIndicEngine* pluginEngine();
+void createPluginEngine();
+void destroyPluginEngine();
+
+// The folder of the running program, where the settings file lives.
+std::filesystem::path executableFolder();
+
+}  // namespace talvorn

@@ -1,0 +1,48 @@
+// Library attach and detach on Windows, and the exports that need windows.
+#include <windows.h>
+
+#include "TalvornIndic.h"
+#include "plugin_engine.h"
+
+namespace talvorn {
+
+namespace {
+
+HMODULE pluginModule = nullptr;
+
+INT_PTR CALLBACK settingsPageProcedure(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) return TRUE;
+    return FALSE;
+}
+
+}  // namespace
+
+std::filesystem::path executableFolder() {
+    wchar_t program[500] = {};
+    DWORD length = GetModuleFileNameW(nullptr, program, 500);
+    std::wstring path(program, length);
+    size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::filesystem::path() : std::filesystem::path(path.substr(0, slash + 1));
+}
+
+}  // namespace talvorn
+
+void reportUnexpectedLanguageName() {
+    MessageBoxW(nullptr, L"Why language is null?", L"something wrong", MB_ICONSTOP);
+}
+
+extern "C" TalvornWindow getSettingsDialog(TalvornWindow parent) {
+    return CreateDialogParamW(talvorn::pluginModule, MAKEINTRESOURCEW(131), parent,
+                              talvorn::settingsPageProcedure, 0);
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        talvorn::pluginModule = instance;
+        talvorn::createPluginEngine();
+    } else if (reason == DLL_PROCESS_DETACH) {
+        talvorn::destroyPluginEngine();
+    }
+    return TRUE;
+}

@@ -1,0 +1,125 @@
+#include "rule_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace talvorn {
+
+std::vector<TextView> splitList(TextView text, char16_t separator) {
+    std::vector<TextView> items;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == TextView::npos) end = text.size();
+        items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+template <typename Record>
+uint32_t KeyedLists<Record>::packKey(TextView key) {
+    if (key.empty() || key.size() > 4) return 0;
+    uint32_t packed = 0;
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (key[i] == 0 || key[i] > 0x7F) return 0;
+        packed |= uint32_t(key[i]) << (8 * i);
+    }
+    return packed;
+}
+
+template <typename Record>
+Text KeyedLists<Record>::unpack(uint32_t packed) {
+    Text key;
+    for (; packed != 0; packed >>= 8) key.push_back(char16_t(packed & 0xFF));
+    return key;
+}
+
+template <typename Record>
+size_t KeyedLists<Record>::slotIndex(uint32_t packed) const {
+    const size_t mask = slots_.size() - 1;
+    size_t index = (packed * 0x9E3779B1u) & mask;
+    while (slots_[index].packed != 0 && slots_[index].packed != packed) index = (index + 1) & mask;
+    return index;
+}
+
+template <typename Record>
+void KeyedLists<Record>::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+        if (slot.packed != 0) slots_[slotIndex(slot.packed)] = slot;
+}
+
+template <typename Record>
+typename KeyedLists<Record>::List& KeyedLists<Record>::listFor(TextView key) {
+    if (uint32_t packed = packKey(key)) {
+        size_t index = slotIndex(packed);
+        if (slots_[index].packed == 0) {
+            if (2 * (packedCount_ + 1) > slots_.size()) {
+                grow();
+                index = slotIndex(packed);
+            }
+            slots_[index] = Slot{packed, uint32_t(lists_.size())};
+            lists_.emplace_back();
+            ++packedCount_;
+        }
+        return lists_[slots_[index].listIndex];
+    }
+    auto [it, inserted] = otherKeys_.try_emplace(Text(key), uint32_t(lists_.size()));
+    if (inserted) lists_.emplace_back();
+    return lists_[it->second];
+}
+
+template <typename Record>
+const typename KeyedLists<Record>::List* KeyedLists<Record>::findPacked(uint32_t packed) const {
+    if (packed == 0) return nullptr;
+    const Slot& slot = slots_[slotIndex(packed)];
+    return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
+}
+
+template <typename Record>
+const typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key) const {
+    if (uint32_t packed = packKey(key)) return findPacked(packed);
+    auto it = otherKeys_.find(Text(key));
+    return it == otherKeys_.end() ? nullptr : &lists_[it->second];
+}
+
+template <typename Record>
+typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key) {
+    return const_cast<List*>(std::as_const(*this).find(key));
+}
+
+template <typename Record>
+void KeyedLists<Record>::erase(TextView key) {
+    if (uint32_t packed = packKey(key)) {
+        size_t index = slotIndex(packed);
+        if (slots_[index].packed == 0) return;
+        lists_[slots_[index].listIndex].clear();
+        // Re-insert the rest so that no probe sequence is broken by the hole.
+        std::vector<Slot> old(slots_.size());
+        old.swap(slots_);
+        old[index] = Slot{};
+        --packedCount_;
+        for (const Slot& slot : old)
+            if (slot.packed != 0) slots_[slotIndex(slot.packed)] = slot;
+        return;
+    }
+    auto it = otherKeys_.find(Text(key));
+    if (it == otherKeys_.end()) return;
+    lists_[it->second].clear();
+    otherKeys_.erase(it);
+}
+
+template <typename Record>
+void KeyedLists<Record>::clear() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    packedCount_ = 0;
+    otherKeys_.clear();
+    lists_.clear();
+}
+
+template class KeyedLists<CRule>;
+template class KeyedLists<CContextRule>;
+
+}  // namespace talvorn

@@ -1,0 +1,96 @@
+// The two rule tables of the engine: rules that produce text, and context
+// rules that take keys back and replay others. Keys are matched exactly.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvorn {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+enum RuleKind : int16_t {
+    Sign = 1,
+    VowelSign = 2,
+    Vowel = 4,
+    Nukta = 5,
+    Consonant = 6,
+    Symbol = 7,
+    Standalone = 8,
+    ConsonantSign = 9,
+    AfterVowel = 10,
+};
+
+struct CRule {
+    Text output;
+    int16_t kind = 0;
+    int16_t category = 0;
+    bool shiftToScript = false;
+};
+
+struct CContextRule {
+    int32_t minSyllable = 0;
+    int32_t maxSyllable = 0;
+    int32_t minCluster = 0;
+    int32_t maxCluster = 0;
+    int32_t rollback = 0;
+    std::vector<int32_t> replay;
+};
+
+// Cuts a text at every separator the way a stream reads delimited fields:
+// an empty piece between separators is an item, a single trailing separator
+// adds none, and an empty text has no items.
+std::vector<TextView> splitList(TextView text, char16_t separator);
+
+// Keys of up to four ASCII characters (every key that typing can look up)
+// are packed into one integer and found through a small open hash; any other
+// key is kept in an ordered map so the store stays faithful to what it was given.
+template <typename Record>
+class KeyedLists {
+public:
+    using List = std::vector<Record>;
+
+    List& listFor(TextView key);  // creates the key's list if it is new
+    const List* find(TextView key) const;
+    List* find(TextView key);
+    void erase(TextView key);
+    void clear();
+    size_t keyCount() const { return packedCount_ + otherKeys_.size(); }
+
+    // Visits every (key, list) pair; the order is unspecified.
+    template <typename Visitor>
+    void forEach(Visitor&& visit) {
+        for (auto& slot : slots_)
+            if (slot.packed != 0) visit(unpack(slot.packed), lists_[slot.listIndex]);
+        for (auto& [key, index] : otherKeys_) visit(TextView(key), lists_[index]);
+    }
+
+    // Lookup for typed candidates that are already packed (see packKey).
+    const List* findPacked(uint32_t packed) const;
+
+    // 0 when the key cannot be packed.
+    static uint32_t packKey(TextView key);
+
+private:
+    struct Slot {
+        uint32_t packed = 0;
+        uint32_t listIndex = 0;
+    };
+    static Text unpack(uint32_t packed);
+    size_t slotIndex(uint32_t packed) const;
+    void grow();
+
+    std::vector<Slot> slots_ = std::vector<Slot>(256);
+    size_t packedCount_ = 0;
+    std::map<Text, uint32_t> otherKeys_;
+    std::vector<List> lists_;  // emptied lists of erased keys stay as unused storage
+};
+
+using RuleTable = KeyedLists<CRule>;
+using ContextRuleTable = KeyedLists<CContextRule>;
+
+}  // namespace talvorn

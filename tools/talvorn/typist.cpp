@@ -1,0 +1,29 @@
+#include "typist.h"
+
+#include <algorithm>
+
+namespace talvorn {
+
+EditResult Typist::type(uint32_t character, bool ctrl, bool alt) {
+    EditResult edit = keyboard_(character, ctrl, alt);
+    if (edit.handled) {
+        size_t deleted = std::min<size_t>(size_t(std::max<int16_t>(edit.backspaces, 0)), screen_.size());
+        screen_.resize(screen_.size() - deleted);
+        screen_ += edit.text;
+    } else if (ctrl || alt) {
+        // A chord is the application's business; it types nothing here.
+    } else if (character == 8) {
+        if (!screen_.empty()) screen_.pop_back();
+    } else if (character == 13) {
+        screen_ += u'\n';
+    } else if (character >= 32 || character == 9 || character == 10) {
+        screen_ += char16_t(character);
+    }
+    return edit;
+}
+
+void Typist::typeKeys(std::string_view keys) {
+    for (char key : keys) type(static_cast<unsigned char>(key));
+}
+
+}  // namespace talvorn
