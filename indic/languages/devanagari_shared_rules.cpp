@@ -1,8 +1,134 @@
+// Rules that nine Devanagari languages (all but Bodo) add on top of the base
+// tables: keys for the short vowels, the nukta consonants as single keys, and
+// the context rules that rewrite a typed n or m in front of a consonant, either
+// as the anusvara or as the nasal of the following consonant's class.
 #include "indic_engine.h"
+#include "language_numbers.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
-void addDevanagariSharedRules(CIndicEngine&) {}
+namespace {
+
+using namespace lang;
+constexpr bool shift = true;
+constexpr bool noShift = false;
+
+// Replay values that stand for typed keys: k0 is the newest, k1 the one before.
+constexpr int32_t k0 = 0;
+constexpr int32_t k1 = 1;
+constexpr int32_t k2 = 2;
+
+// ऄ ऎ ऒ and their signs; there is no sign for short a, so a_ after a
+// consonant types a plain underscore.
+void addShortVowels(CIndicEngine& e) {
+    e.addRule(2, 2, u"a_", u"_", shift);
+    e.addRule(2, 2, u"E_", u"\u0946", shift);
+    e.addRule(2, 2, u"O_", u"\u094A", shift);
+    e.addRule(4, 4, u"a_", u"\u0904", shift);
+    e.addRule(4, 4, u"E_", u"\u090E", shift);
+    e.addRule(4, 4, u"O_", u"\u0912", shift);
+}
+
+// Kashmiri has no ढ़ and no ऴ, and types ज़ with z (its J is no key).
+void addNuktaLetters(CIndicEngine& e, int32_t language) {
+    if (language == Kashmiri) {
+        e.addRuleList(6, 6, u"k*#q#K,kh*#Q#Kh,g*#G,j*#z,D*,,ph*#f*#F,y*#Y", u"\u0958", noShift);
+        e.addRuleList(6, 6, u"n*,,,,,,,,r*#R*", u"\u0929", noShift);
+        return;
+    }
+    e.addRuleList(6, 6, u"k*#q#K,kh*#Q#Kh,g*#G,j*#J,D*,Dh*,ph*#f*#F,y*#Y", u"\u0958", noShift);
+    e.addRuleList(6, 6, u"n*,,,,,,,,r*#R*,,,L*", u"\u0929", noShift);
+}
+
+// Every nasal-cluster rule applies from the second syllable of a word on, when
+// the consonant after the nasal makes a cluster of two. Replayed "M" is the
+// anusvara, "N" ण, "N" "G" ङ and "N" "Y" ञ.
+
+// Anusvara before every consonant class.
+void addAnusvarSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,mv,nl,nS,ns", 2, 1000, 2, 2, 2,
+                     {'M', k0});
+    e.addContextRule(u"nq,nQ,nG,nJ", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
+}
+
+// The nasal of the following consonant's class; the anusvara before nukta
+// consonants and before l, S, s. Before dentals and labials the typed n or m
+// already is the class nasal, so it stays.
+void addPanchamaksharSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
+    e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
+    e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
+    e.addContextRule(u"nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nq,nQ,nG,nJ", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nk*,ng*,nj*,nD*,mf*", 2, 1000, 2, 2, 3, {'M', k1, k0});
+    e.addContextRule(u"nkh*,nDh*,mph*", 2, 1000, 2, 2, 4, {'M', k2, k1, k0});
+}
+
+// Nepali: the class nasal for n, the anusvara for m.
+void addNepaliSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
+    e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
+    e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
+    e.addContextRule(u"mk,mg,mC,mj,mz,mT,mD,mt,md,my,mS,ms", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"mch", 2, 1000, 2, 2, 3, {'M', k1, k0});
+}
+
+void addMaithiliSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
+}
+
+void addKashmiriAnusvarSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2,
+                     {'M', k0});
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
+}
+
+// No rules for the palatals.
+void addKashmiriPanchamaksharSet(CIndicEngine& e) {
+    e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
+    e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
+    e.addContextRule(u"nq,nK,nQ,nG", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nKh,nk*,ng*,nD*", 2, 1000, 2, 2, 3, {'M', k1, k0});
+    e.addContextRule(u"nkh*", 2, 1000, 2, 2, 4, {'M', k2, k1, k0});
+}
+
+using NasalSet = void (*)(CIndicEngine&);
+
+void addNoNasalRules(CIndicEngine&) {}
+
+// A typing-rule setting picks one of two sets; any other text picks none.
+NasalSet byTypingRule(const Text& typingRule, NasalSet anusvar, NasalSet panchamakshar) {
+    if (typingRule == u"Anusvar") return anusvar;
+    if (typingRule == u"Panchamakshar") return panchamakshar;
+    return addNoNasalRules;
+}
+
+NasalSet nasalSetOf(const CIndicEngine& e) {
+    switch (e.languageNumber()) {
+        case Hindi: return byTypingRule(e.HindiTypingRule, addAnusvarSet, addPanchamaksharSet);
+        case Konkani: case Marathi: return addAnusvarSet;
+        case Sanskrit: return addPanchamaksharSet;
+        case Nepali: return addNepaliSet;
+        case Maithili: return addMaithiliSet;
+        case Kashmiri:
+            return byTypingRule(e.KashmiriTypingRule, addKashmiriAnusvarSet,
+                                addKashmiriPanchamaksharSet);
+        default: return addNoNasalRules;  // Dogri, Sindhi
+    }
+}
+
+}  // namespace
+
+void addDevanagariSharedRules(CIndicEngine& engine) {
+    const int32_t language = engine.languageNumber();
+    if (language != Sanskrit) addShortVowels(engine);
+    addNuktaLetters(engine, language);
+    nasalSetOf(engine)(engine);
+}
 
 }  // namespace talvorn
