@@ -14,7 +14,7 @@ CIndicEngine::CIndicEngine(std::filesystem::path settingsPath)
     : settingsPath_(std::move(settingsPath)) {
     loadSettings();
     currentLanguage_ = nullptr;
-    virama_ = u" ";
+    virama_.assign(1, u' ');
     reset();
     rebuildLanguageRegistry();
 }

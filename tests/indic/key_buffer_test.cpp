@@ -1,0 +1,109 @@
+// The key buffer: eight remembered keys, composing an entry, smart backspace.
+#include <gtest/gtest.h>
+
+#include "typing.h"
+
+namespace talvorn::testing {
+namespace {
+
+TEST(KeyBuffer, RemembersOnlyTheLastEightKeys) {
+    CKeyManager keys;
+    for (char key : std::string("abcdefghi")) keys.appendKey(key);
+    std::string remembered;
+    for (size_t i = 0; i < kRememberedKeys; ++i) remembered += keys.entry(i).key;
+    EXPECT_EQ(remembered, "ihgfedcb");
+    EXPECT_EQ(keys.entry(kRememberedKeys - 1).states.front()->previous, nullptr);
+}
+
+TEST(KeyBuffer, ResetTwiceKeepsTheSameFillers) {
+    CKeyManager keys;
+    keys.appendKey('k');
+    keys.reset();
+    const CKeyManagerState* filler = keys.entry(0).states.front().get();
+    keys.reset();
+    EXPECT_EQ(keys.entry(0).states.front().get(), filler);
+    EXPECT_EQ(keys.entry(0).key, kFillerKey);
+}
+
+TEST(KeyBuffer, CandidatesReachIntoFillersWithoutMatchingThem) {
+    CKeyManager keys;
+    for (char key : std::string("kar")) keys.appendKey(key);
+    Candidates candidates = keys.candidateKeysOfChain();
+    EXPECT_EQ(candidates[0].olderKeys, 3);
+    EXPECT_EQ(candidates[1].packedKeys, RuleTable::packKey(u"kar"));
+    EXPECT_EQ(candidates[2].packedKeys, RuleTable::packKey(u"ar"));
+    EXPECT_EQ(candidates[3].packedKeys, RuleTable::packKey(u"r"));
+    EXPECT_EQ(candidates[0].packedKeys, RuleTable::packKey(u"\x1B" u"kar"));
+}
+
+struct ComposeCase {
+    const char* name;
+    std::u16string olderText;
+    int16_t olderBackspaces;
+    std::u16string newerText;
+    int16_t newerBackspaces;
+    std::u16string composed;
+    int16_t composedBackspaces;
+};
+
+class ComposeEntry : public ::testing::TestWithParam<ComposeCase> {};
+
+TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
+    const ComposeCase& c = GetParam();
+    CKeyManager keys;
+    keys.appendKey('x');
+    CKeyEntry& entry = keys.entry(0);
+    entry.states.front()->text = c.olderText;
+    entry.states.front()->backspaces = c.olderBackspaces;
+    keys.replayKey('y');
+    entry.states.front()->text = c.newerText;
+    entry.states.front()->backspaces = c.newerBackspaces;
+    keys.composeEntry();
+    EXPECT_EQ(entry.text, c.composed);
+    EXPECT_EQ(entry.backspaces, c.composedBackspaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComposeEntry,
+    ::testing::Values(ComposeCase{"NewerDeletesPartOfOlder", u"xy", 0, u"z", 1, u"xz", 0},
+                      ComposeCase{"NewerDeletesMoreThanOlderTyped", u"x", 0, u"yz", 3, u"yz", 2},
+                      ComposeCase{"OlderTypedNothing", u"", 2, u"z", 1, u"z", 3}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SmartBackspace, UndoesOneKeyAtATimeUntilNothingIsLeft) {
+    auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
+    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    typist.typeKeys("kaa");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0915\u093E"));
+
+    struct Step {
+        int16_t backspaces;
+        std::u16string text;
+        std::u16string screen;
+    };
+    for (const Step& step : {Step{1, u"", u"\u0915"}, Step{1, u"\u0915", u"\u0915"}, Step{1, u"", u""}}) {
+        EditResult edit = typist.type(8);
+        EXPECT_TRUE(edit.handled);
+        EXPECT_EQ(edit.backspaces, step.backspaces);
+        EXPECT_EQ(describe(edit.text), describe(step.text));
+        EXPECT_EQ(describe(typist.screen()), describe(step.screen));
+    }
+    EXPECT_FALSE(typist.type(8).handled);
+}
+
+TEST(SmartBackspace, AfterAContextRuleRestoresTheTakenBackKey) {
+    auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
+    engine->addContextRule(u"nd", 2, 1000, 2, 2, 2, {77, 0});  // as the Hindi nasal rules do
+    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    typist.typeKeys("hind");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0902\u0926"));
+    typist.type(8);
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0928"));
+    typist.typeKeys("a");  // continues from the restored n
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0928"));
+    typist.typeKeys("a");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0928\u093E"));
+}
+
+}  // namespace
+}  // namespace talvorn::testing
