@@ -1,0 +1,100 @@
+// The application object: owns the keyboards, the language menu table and the settings;
+// restores the saved choice at start-up, switches and toggles languages, builds the tray
+// menu and saves at exit. Window work is left to MainWindowPlatform.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "kb_menu.h"
+#include "keyboard_hook.h"
+#include "keyboard_manager.h"
+#include "library.h"
+#include "main_window_platform.h"
+#include "talvorn_ime_settings.h"
+#include "tray_menu.h"
+
+namespace talvorn {
+
+// What the platform does after a tray menu choice.
+enum class MenuAction {
+    ShowAbout,
+    ShowHelp,
+    ShowKeyboard,
+    ShowSettings,
+    Exit,
+    RestoreForeground,  // give the window that had the focus before the menu its focus back
+};
+
+struct AboutText {
+    std::u16string keyboardLine;  // control 110: name, version, copyright
+    std::u16string description;   // control 111
+};
+
+// The folder of a program file: the path cut after its last backslash (or slash), or the
+// whole path when it has none.
+std::filesystem::path programFolder(const std::filesystem::path& programFile);
+
+class TalvornIMEDlg : public LanguageToggle {
+public:
+    // Reads the settings from exeFolder/talvornimeconfig.ini.
+    TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
+                  std::filesystem::path exeFolder);
+    ~TalvornIMEDlg() override;
+
+    // While the main dialog initialises: loads the keyboards, hands out the menu ids and
+    // restores the saved last and current choice, installs the hook and opens the help
+    // window. Without a keyboard library it shows the message, posts quit and returns false.
+    bool startUp();
+    // After the main dialog was created: adds the tray icon with its balloon.
+    void mainDialogCreated();
+
+    // Switches to the pair that owns a language id (menu choice or toggle).
+    void selectById(int32_t id);
+    // Back to the last selected language.
+    void toggleLanguage() override;
+
+    // Fills a freshly loaded tray menu: language entries, check marks, shortcut texts.
+    void prepareMenu(TrayMenu& menu);
+    // Runs a tray menu choice (0 when nothing was chosen) as far as it is not a window.
+    MenuAction menuCommand(int32_t command);
+
+    // Removes the hook and the tray icon and saves the settings (when running), then quits.
+    void exitProgram();
+
+    std::u16string trayTip() const;
+    bool updateTrayIcon(TrayIconAction action, bool withBalloon);
+    // The keyboard the About box describes: the first with a version among current, last and
+    // first plug-in keyboard; null when there is none.
+    Keyboard* aboutKeyboard() const;
+    AboutText aboutText() const;
+    // "0103" and every keyboard's system version, for the update check.
+    std::u16string systemVersion() const;
+
+    bool running() const { return running_; }
+    int32_t nextId() const { return nextId_; }
+    int32_t currentId() const { return currentId_; }
+    int32_t lastId() const { return lastId_; }
+    const std::filesystem::path& exeFolder() const { return exeFolder_; }
+    KeyboardManager& keyboards() { return keyboards_; }
+    TalvornIMESettings& settings() { return settings_; }
+    const KBMenu& menuTable() const { return menuTable_; }
+
+private:
+    bool isLanguageId(int32_t id) const { return id >= kFirstLanguageId && id < nextId_; }
+    void markLanguages(TrayMenu& menu);
+    void labelCommands(TrayMenu& menu);
+
+    MainWindowPlatform& platform_;
+    std::filesystem::path exeFolder_;
+    KBMenu menuTable_;
+    TalvornIMESettings settings_;
+    KeyboardManager keyboards_;
+    bool running_ = true;
+    int32_t nextId_ = kFirstLanguageId;
+    int32_t currentId_ = 0;
+    int32_t lastId_ = 0;
+};
+
+}  // namespace talvorn
