@@ -128,8 +128,7 @@ void getKBVersion(TalvornChar* buffer) { copyOut(buffer, u"4.0.2"); }
 
 void getKBDescription(TalvornChar* buffer) {
     copyOut(buffer,
-            u"Talvorn Indic is a phonetic keyboard: you type the sounds of a word in Latin letters, "
-            u"following the phonetic rule to type in Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
+            u"Talvorn Indic types what you spell as it sounds, by the phonetic rule to type in Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
             u"Kannada, Kashmiri, Konkani, Maithili, Malayalam, Manipuri, Marathi (Devanagari/Modi), "
             u"Meitei, Nepali, Odia, Punjabi, Sanskrit, Santali (Ol Chiki), Sindhi, Sora, Tamil and "
             u"Telugu languages.");
