@@ -1,0 +1,150 @@
+// Assamese, Bengali and Manipuri typed through the real plug-in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugin.h"
+#include "typing.h"
+
+namespace talvorn::testing {
+namespace {
+
+struct Case {
+    std::string name;
+    std::u16string language;
+    std::string keys;
+    std::u16string screen;
+    Settings settings{};
+};
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << utf8(row.language) << " " << row.keys;
+}
+
+class BengaliScriptScreen : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BengaliScriptScreen, TypesTheExpectedScreen) {
+    const Case& row = GetParam();
+    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
+              describe(row.screen))
+        << utf8(row.language) << " keys " << row.keys;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+const Settings latinDigits{.digitsLatin = true};
+
+// The marks every Bengali-script language shares, typed in each of the three.
+std::vector<Case> sharedMarks(const std::u16string& language) {
+    return {
+        {"KhandaTa", language, "t_", u"\u09CE"},
+        {"Isshar", language, "@", u"\u09FA"},
+        {"DoubledAt", language, "@@", u"@"},
+        {"DashedAt", language, "@-", u"@"},
+        {"GandaMark", language, "G_", u"\u09FB"},
+        {"YaPhalaZ", language, "kZ", u"\u0995\u09CD\u09AF"},
+        {"YaPhalaDashZ", language, "k-z", u"\u0995\u09CD\u09AF"},
+        {"AuLengthMark", language, "koU", u"\u0995\u09D7"},
+        {"ModifierApostrophe", language, "'", u"\u02BC"},
+        {"PlainApostrophe", language, "'-", u"'"},
+        {"RupeeMark", language, "Rs-", u"\u09F2"},
+        {"RupeeSignOfBaseTables", language, "Rs", u"\u20B9"},
+        {"BengaliRupeeSign", language, "T_", u"\u09F3"},
+        {"NumeratorOne", language, "1_", u"\u09F4"},
+        {"NumeratorFour", language, "4_", u"\u09F7"},
+        {"NumeratorOneLess", language, "12_", u"\u09F8"},
+        {"DenominatorSixteen", language, "A_", u"\u09F9"},
+        // With Latin digits a plain digit is Latin, but the numerators stay.
+        {"NumeratorOneLatinDigits", language, "1_", u"\u09F4", latinDigits},
+        {"NumeratorOneLessLatinDigits", language, "12_", u"\u09F8", latinDigits},
+        {"DigitLatinDigits", language, "5", u"5", latinDigits},
+        {"DashedDigitLatinDigits", language, "5-", u"\u09EB", latinDigits},
+        {"Rra", language, "R", u"\u09DC"},
+        {"RraNuktaKey", language, "D*", u"\u09DC"},
+        {"Rha", language, "Rh", u"\u09DD"},
+        {"RhaNuktaKey", language, "Dh*", u"\u09DD"},
+        {"YyaNuktaKey", language, "ay*", u"\u0986\u09DF"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(AssameseShared, BengaliScriptScreen,
+                         ::testing::ValuesIn(sharedMarks(u"Assamese")), caseName);
+INSTANTIATE_TEST_SUITE_P(BengaliShared, BengaliScriptScreen,
+                         ::testing::ValuesIn(sharedMarks(u"Bengali")), caseName);
+INSTANTIATE_TEST_SUITE_P(ManipuriShared, BengaliScriptScreen,
+                         ::testing::ValuesIn(sharedMarks(u"Manipuri")), caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Bengali, BengaliScriptScreen,
+    ::testing::Values(
+        // y is য where a word or a cluster begins, য় after a vowel; y* is য় everywhere.
+        Case{"yAtWordStart", u"Bengali", "y", u"\u09AF"},
+        Case{"yAfterVowel", u"Bengali", "ay", u"\u0986\u09DF"},
+        Case{"yAfterConsonant", u"Bengali", "ky", u"\u0995\u09CD\u09AF"},
+        Case{"yInSecondSyllableCluster", u"Bengali", "baky", u"\u09AC\u09BE\u0995\u09CD\u09AF"},
+        Case{"yStarAtWordStart", u"Bengali", "y*", u"\u09DF"},
+        Case{"yStarAfterConsonant", u"Bengali", "ky*", u"\u0995\u09CD\u09DF"},
+        // The jñ shortcut is shielded from the rules of y.
+        Case{"GyAtWordStart", u"Bengali", "Gy", u"\u099C\u09CD\u099E"},
+        // x alone at the start of a word is এক্স; after k it is ষ.
+        Case{"xAtWordStart", u"Bengali", "x", u"\u098F\u0995\u09CD\u09B8"},
+        Case{"xAfterSpace", u"Bengali", "k x", u"\u0995 \u098F\u0995\u09CD\u09B8"},
+        Case{"kx", u"Bengali", "kx", u"\u0995\u09CD\u09B7"},
+        Case{"kxInsideWord", u"Bengali", "lakxmI",
+             u"\u09B2\u09BE\u0995\u09CD\u09B7\u09CD\u09AE\u09C0"},
+        // ঞ before the palatals, inside a word only.
+        Case{"nj", u"Bengali", "anj", u"\u0986\u099E\u09CD\u099C"},
+        Case{"nC", u"Bengali", "anC", u"\u0986\u099E\u09CD\u099A"},
+        Case{"nch", u"Bengali", "anch", u"\u0986\u099E\u09CD\u099A"},
+        Case{"njAtWordStart", u"Bengali", "nj", u"\u09A8\u09CD\u099C"},
+        // The velar nasal rules it shares with Assamese.
+        Case{"nk", u"Bengali", "anka", u"\u0986\u0999\u09CD\u0995\u09BE"},
+        Case{"nkAtWordStart", u"Bengali", "nk", u"\u09A8\u09CD\u0995"},
+        Case{"ngEndingWord", u"Bengali", "bang", u"\u09AC\u09BE\u0982"},
+        Case{"ngBeforeVowel", u"Bengali", "banga", u"\u09AC\u09BE\u0999\u09CD\u0997\u09BE"},
+        Case{"ngBeforeInherentVowel", u"Bengali", "bango", u"\u09AC\u09BE\u0999\u09CD\u0997"},
+        Case{"ngBeforeH", u"Bengali", "bangh", u"\u09AC\u09BE\u0999\u09CD\u0998"},
+        Case{"ngAtWordStart", u"Bengali", "nga", u"\u0982\u0986"},
+        // The consonants of the base tables that Assamese and Manipuri replace.
+        Case{"r", u"Bengali", "r", u"\u09B0"}, Case{"w", u"Bengali", "w", u"\u09AC"},
+        Case{"v", u"Bengali", "v", u"\u09AD"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Assamese, BengaliScriptScreen,
+    ::testing::Values(Case{"r", u"Assamese", "r", u"\u09F0"},
+                      Case{"w", u"Assamese", "w", u"\u09F1"},
+                      Case{"v", u"Assamese", "v", u"\u09F1"},
+                      Case{"nk", u"Assamese", "anka", u"\u0986\u0999\u09CD\u0995\u09BE"},
+                      Case{"nkAtWordStart", u"Assamese", "nk", u"\u09A8\u09CD\u0995"},
+                      Case{"ngEndingWord", u"Assamese", "bang", u"\u09AC\u09BE\u0982"},
+                      Case{"ngBeforeVowel", u"Assamese", "banga",
+                           u"\u09AC\u09BE\u0999\u09CD\u0997\u09BE"},
+                      Case{"ngBeforeH", u"Assamese", "bangh", u"\u09AC\u09BE\u0999\u09CD\u0998"},
+                      // The rules of y and x are Bengali's only.
+                      Case{"yAtWordStart", u"Assamese", "y", u"\u09DF"},
+                      Case{"ky", u"Assamese", "ky", u"\u0995\u09CD\u09DF"},
+                      Case{"nj", u"Assamese", "anj", u"\u0986\u09A8\u09CD\u099C"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Manipuri, BengaliScriptScreen,
+    ::testing::Values(
+        Case{"w", u"Manipuri", "w", u"\u09F1"}, Case{"v", u"Manipuri", "v", u"\u09F1"},
+        Case{"r", u"Manipuri", "r", u"\u09B0"},
+        // ng before a vowel keeps the anusvara and types the g after it.
+        Case{"ngBeforeVowel", u"Manipuri", "banga", u"\u09AC\u09BE\u0982\u0997\u09BE"},
+        Case{"ngBeforeInherentVowel", u"Manipuri", "bango", u"\u09AC\u09BE\u0982\u0997"},
+        Case{"ngBeforeH", u"Manipuri", "bangh", u"\u09AC\u09BE\u0982\u0998"},
+        Case{"ngEndingWord", u"Manipuri", "bang", u"\u09AC\u09BE\u0982"},
+        Case{"ngAtWordStart", u"Manipuri", "nga", u"\u0982\u0986"},
+        // No velar nasal before k, and no rules of y.
+        Case{"nk", u"Manipuri", "anka", u"\u0986\u09A8\u09CD\u0995\u09BE"},
+        Case{"yAtWordStart", u"Manipuri", "y", u"\u09DF"}),
+    caseName);
+
+}  // namespace
+}  // namespace talvorn::testing
