@@ -14,6 +14,11 @@
 
 namespace talvorn {
 
+// Connecting may take this long before the check gives up.
+inline constexpr unsigned kUpdateConnectTimeoutMs = 5000;
+// Sending the request and receiving the whole answer may take this long.
+inline constexpr unsigned kUpdateResponseTimeoutMs = 10000;
+
 // What the check asks of the system and the network.
 class UpdatePlatform {
   public:

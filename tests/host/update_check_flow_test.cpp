@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "update_job.h"
 #include "update_response.h"
 
 namespace talvorn {
@@ -124,6 +125,31 @@ TEST_F(UpdateCheckFlow, HostHeaderNamesTheOverriddenPort) {
     run();
     EXPECT_EQ(platform.connectedTo.port, 48123);
     EXPECT_NE(platform.sent.find("\r\nHost: 127.0.0.1:48123\r\n"), std::string::npos);
+}
+
+TEST_F(UpdateCheckFlow, JobRecordsTheTimeInTheSettingsField) {
+    int32_t lastUpdateCheckedOn = kWeekAgo;
+    UpdateJob job(&lastUpdateCheckedOn, u"01030206");
+    platform.pieces = {"HTTP/1.1 404 Not Found\r\n\r\n"};
+    runUpdateJob(job, platform, endpoint);
+    EXPECT_EQ(lastUpdateCheckedOn, kNow);
+    EXPECT_NE(platform.sent.find("s=01030206&"), std::string::npos);
+}
+
+TEST_F(UpdateCheckFlow, JobWithoutSettingsDoesNothing) {
+    UpdateJob job(nullptr, u"0103");
+    runUpdateJob(job, platform, endpoint);
+    EXPECT_EQ(platform.connects, 0);
+}
+
+TEST_F(UpdateCheckFlow, AbandonedJobNeverTouchesTheSettingsAgain) {
+    int32_t lastUpdateCheckedOn = kWeekAgo;
+    UpdateJob job(&lastUpdateCheckedOn, u"0103");
+    EXPECT_EQ(job.lastCheckedOn(), kWeekAgo);
+    job.abandon();
+    EXPECT_EQ(job.lastCheckedOn(), std::nullopt);
+    job.recordCheckedOn(kNow);
+    EXPECT_EQ(lastUpdateCheckedOn, kWeekAgo);
 }
 
 }  // namespace
