@@ -1,8 +1,102 @@
+// Punjabi's rules on top of the base tables: Gurmukhi's own letters and signs,
+// and the context rules of its spelling. A nasal before a consonant is the
+// bindi after a long vowel and the tippi after a short one (and after oo, U);
+// an explicit bindi after a short vowel becomes the tippi; a doubled consonant
+// is the addak and the consonant. Outputs are Gurmukhi code points already.
+#include <array>
+
 #include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
-void addPunjabiRules(CIndicEngine&) {}
+namespace {
+
+constexpr bool noShift = false;
+
+// Replay values that stand for typed keys: k0 is the newest, k1 the one before.
+constexpr int32_t k0 = 0;
+constexpr int32_t k1 = 1;
+
+// A nasal key and the consonant key after it. In a pair of cluster 2 the
+// second key is a consonant of its own; in a pair of cluster 1 it only begins
+// one (c of ch, K of Kh, P of Ph), so the cluster has not grown yet.
+constexpr std::array nasalPairsOfCluster2 = {u"nk", u"ng", u"nG", u"nC", u"nj", u"nz", u"nZ",
+                                             u"nT", u"nD", u"nt", u"nd", u"nn", u"mm", u"mp",
+                                             u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"};
+constexpr std::array nasalPairsOfCluster1 = {u"nc", u"nK", u"mP"};
+
+// Vowel keys after which a nasal is the bindi. "ou" types the same vowel as au.
+constexpr std::array longVowelKeys = {u"aa", u"A", u"e", u"I", u"ai", u"o", u"au", u"ou"};
+// Vowel keys after which a nasal is the tippi.
+constexpr std::array tippiVowelKeys = {u"a", u"i", u"u", u"oo", u"U"};
+
+// "aa" and {"nk", "ng"} give "aank,aang".
+template <size_t N>
+Text keysAfter(const char16_t* vowel, const std::array<const char16_t*, N>& pairs) {
+    Text keys;
+    for (const char16_t* pair : pairs) {
+        if (!keys.empty()) keys += u',';
+        keys += vowel;
+        keys += pair;
+    }
+    return keys;
+}
+
+void addStopEntries(CIndicEngine& e, Text keys) {
+    e.addContextRule(std::move(keys), -1, 0, 0, 0, 0, {});
+}
+
+void addLettersAndSigns(CIndicEngine& e) {
+    e.removeRule(8, u".a");                      // Gurmukhi has no avagraha
+    e.addRule(7, 7, u"@", u"\u262C", noShift);   // adi shakti
+    e.addRule(7, 7, u"q", u"\u0A51", noShift);   // udaat
+    e.addRule(8, 8, u"ON", u"\u0A74", noShift);  // ek onkar
+    // ਖ਼ ਗ਼ ਜ਼ ੜ ਫ਼ (U+0A5D is not a letter).
+    e.addRuleList(6, 6, u"kh*#Kh,g*#G,z#Z#J#j*,R,,f#F#Ph#ph*", u"\u0A59", noShift);
+    e.addRuleList(1, 1, u"M,\\", u"\u0A70", noShift);  // tippi, addak
+    e.addRule(7, 7, u"\\\\#\\-", u"\\", noShift);
+    e.addRule(7, 7, u"@-#@@", u"@", noShift);
+    e.addRule(9, 6, u"Y", u"\u0A75", noShift);  // yakash
+}
+
+// A replayed ".", "n" is the bindi; a replayed "M" is the tippi.
+void addNasalBeforeConsonant(CIndicEngine& e) {
+    for (const char16_t* vowel : longVowelKeys) {
+        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'.', 'n', k0});
+        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'.', 'n', k0});
+    }
+    // An explicit bindi after a long vowel stays; these keys would otherwise
+    // end in a short vowel's key below (aa.n in a.n, ai.n in i.n, au.n in u.n).
+    addStopEntries(e, u"aa.n,aa.m,ai.n,ai.m,au.n,au.m,ou.n,ou.m");
+    addStopEntries(e, u"A.n,A.m,e.n,e.m,I.n,I.m,o.n,o.m");
+    for (const char16_t* vowel : tippiVowelKeys) {
+        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'M', k0});
+        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'M', k0});
+    }
+}
+
+void addExplicitBindiAsTippi(CIndicEngine& e) {
+    e.addContextRule(u"a.n,a.m,i.n,i.m,u.n,u.m,U.n,U.m", 1, 1000, 1, 1000, 2, {'M'});
+    e.addContextRule(u"oo.n,oo.m", 1, 1000, 1, 1000, 2, {'M'});
+}
+
+// An aspirate is doubled by typing it twice: its first key is replayed after
+// the addak and the next typed h completes it.
+void addAddak(CIndicEngine& e) {
+    e.addContextRule(u"kk,gg,jj,TT,DD,tt,dd,pp,RR,ll,ss", 2, 1000, 2, 2, 2, {'\\', k0});
+    e.addContextRule(u"khk,ghg,jhj,ThT,DhD,tht,dhd,php", 2, 1000, 2, 2, 3, {'\\', k0});
+    e.addContextRule(u"chc", 2, 1000, 1, 1, 3, {'\\', k0});
+    e.addContextRule(u"cch", 2, 1000, 1, 1, 3, {'\\', k1, k0});
+}
+
+}  // namespace
+
+void addPunjabiRules(CIndicEngine& engine) {
+    addLettersAndSigns(engine);
+    addNasalBeforeConsonant(engine);
+    addExplicitBindiAsTippi(engine);
+    addAddak(engine);
+}
 
 }  // namespace talvorn
