@@ -55,7 +55,8 @@ private:
     };
 
     void noteForegroundWindow();
-    HookVerdict runShortcut(const ShortcutKey& press);
+    // Runs the first shortcut the press matches; false when none does.
+    bool runShortcut(const ShortcutKey& press, HookVerdict& verdict);
     HookVerdict processCharacters(const char16_t* characters, std::size_t count,
                                   Modifiers modifiers);
     void inject(const KeyOutput& output);

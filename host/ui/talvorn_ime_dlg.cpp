@@ -1,0 +1,187 @@
+#include "talvorn_ime_dlg.h"
+
+#include "menu_commands.h"
+
+namespace talvorn {
+
+namespace {
+
+// The text cut to at most `limit` units, never between the halves of a surrogate pair.
+std::u16string cutText(std::u16string text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t length = limit;
+    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
+    text.resize(length);
+    return text;
+}
+
+std::u16string withShortcut(const char16_t* label, const ShortcutKey& key) {
+    return std::u16string(label) + u"\t" + key.displayText();
+}
+
+}  // namespace
+
+std::filesystem::path programFolder(const std::filesystem::path& programFile) {
+    using Char = std::filesystem::path::value_type;
+    constexpr Char separators[] = {Char('\\'), Char('/'), Char(0)};
+    const auto& text = programFile.native();
+    const auto last = text.find_last_of(separators);
+    // Without a folder part the settings file is looked for in the working folder.
+    if (last == std::filesystem::path::string_type::npos) return {};
+    return std::filesystem::path(text.substr(0, last + 1));
+}
+
+TalvornIMEDlg::TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
+                             std::filesystem::path exeFolder)
+    : platform_(platform),
+      exeFolder_(std::move(exeFolder)),
+      settings_(exeFolder_ / kHostConfigFileName),
+      keyboards_(loader) {
+    settings_.load();
+}
+
+TalvornIMEDlg::~TalvornIMEDlg() = default;
+
+bool TalvornIMEDlg::startUp() {
+    keyboards_.discover(exeFolder_);
+    nextId_ = menuTable_.build(keyboards_, nextId_);
+    if (nextId_ == kFirstLanguageId + 1) {
+        platform_.showNoKeyboardMessage();
+        running_ = false;
+        platform_.postQuit();
+        return false;
+    }
+    keyboards_.selectKeyboard(settings_.LastSelectedKeyboard, settings_.LastSelectedLanguage);
+    keyboards_.selectKeyboard(settings_.CurrentSelectedKeyboard,
+                              settings_.CurrentSelectedLanguage);
+    platform_.installHook();
+    if (!settings_.HideKeyboard) platform_.openKeyboardHelp();
+    currentId_ =
+        menuTable_.findId(settings_.CurrentSelectedKeyboard, settings_.CurrentSelectedLanguage);
+    lastId_ = menuTable_.findId(settings_.LastSelectedKeyboard, settings_.LastSelectedLanguage);
+    platform_.currentKeyboardChanged();
+    return true;
+}
+
+void TalvornIMEDlg::mainDialogCreated() {
+    if (running_) updateTrayIcon(TrayIconAction::Add, true);
+}
+
+void TalvornIMEDlg::selectById(int32_t id) {
+    if (!isLanguageId(id)) return;
+    const LanguageChoice choice = menuTable_.findNames(id);
+    Keyboard& current = keyboards_.currentKeyboard();
+    std::u16string currentName = current.getKBName();
+    std::u16string currentLanguage = current.getLanguage();
+    if (currentName == choice.keyboard && currentLanguage == choice.language) return;
+
+    // The id of the pair that really was current, so that the toggle can return to it even
+    // when the saved current pair named no keyboard.
+    lastId_ = menuTable_.findId(currentName, currentLanguage);
+    settings_.LastSelectedKeyboard = std::move(currentName);
+    settings_.LastSelectedLanguage = std::move(currentLanguage);
+
+    keyboards_.selectKeyboard(choice.keyboard, choice.language);
+    currentId_ = id;
+    settings_.CurrentSelectedKeyboard = choice.keyboard;
+    settings_.CurrentSelectedLanguage = choice.language;
+    platform_.currentKeyboardChanged();
+    updateTrayIcon(TrayIconAction::Modify, false);
+}
+
+void TalvornIMEDlg::toggleLanguage() { selectById(lastId_); }
+
+void TalvornIMEDlg::prepareMenu(TrayMenu& menu) {
+    menuTable_.insertItems(menu, keyboards_);
+    markLanguages(menu);
+    labelCommands(menu);
+}
+
+void TalvornIMEDlg::markLanguages(TrayMenu& menu) {
+    const auto setItem = [&menu](int32_t id, const std::u16string& text, MenuItemState state) {
+        if (id != 0) menu.setItem(id, menuText(text), state);
+    };
+    const std::u16string lastText =
+        settings_.LastSelectedLanguage + u"\t" + settings_.ToggleKey.displayText();
+    if (currentId_ == lastId_) {
+        setItem(lastId_, lastText, MenuItemState::Checked);
+        return;
+    }
+    setItem(lastId_, lastText, MenuItemState::Enabled);
+    setItem(currentId_, keyboards_.currentKeyboard().getLanguage(), MenuItemState::Checked);
+}
+
+void TalvornIMEDlg::labelCommands(TrayMenu& menu) {
+    const auto setItem = [&menu](int32_t id, const std::u16string& text, MenuItemState state) {
+        menu.setItem(id, menuText(text), state);
+    };
+    setItem(kCmdShowKeyboard, withShortcut(u"Show Keyboard", settings_.KeyboardKey),
+            MenuItemState::Enabled);
+    setItem(kCmdSettings, withShortcut(u"Settings", settings_.SettingsKey),
+            MenuItemState::Enabled);
+    setItem(kCmdHelp, withShortcut(u"Help", settings_.HelpKey), MenuItemState::Enabled);
+    setItem(kCmdShowMenu, withShortcut(u"Show Menu", settings_.MenuKey), MenuItemState::Grayed);
+    setItem(kCmdExit, withShortcut(u"Exit", settings_.ExitKey), MenuItemState::Enabled);
+}
+
+MenuAction TalvornIMEDlg::menuCommand(int32_t command) {
+    switch (command) {
+        case kCmdAbout:
+            return MenuAction::ShowAbout;
+        case kCmdHelp:
+            return MenuAction::ShowHelp;
+        case kCmdShowKeyboard:
+            return MenuAction::ShowKeyboard;
+        case kCmdExit:
+            return MenuAction::Exit;
+        case kCmdSettings:
+            return MenuAction::ShowSettings;
+        default:
+            if (isLanguageId(command)) selectById(command);
+            return MenuAction::RestoreForeground;
+    }
+}
+
+void TalvornIMEDlg::exitProgram() {
+    if (running_) {
+        platform_.removeHook();
+        updateTrayIcon(TrayIconAction::Delete, false);
+        settings_.save();
+        running_ = false;  // a second exit request neither unhooks nor saves again
+    }
+    platform_.postQuit();
+}
+
+std::u16string TalvornIMEDlg::trayTip() const {
+    Keyboard& current = keyboards_.currentKeyboard();
+    return cutText(std::u16string(kProgramName) + u"\nSelected Keyboard: " + current.getKBName() +
+                       u"\nSelected Language: " + current.getLanguage(),
+                   kTrayTipMax);
+}
+
+bool TalvornIMEDlg::updateTrayIcon(TrayIconAction action, bool withBalloon) {
+    const TrayIconData data{keyboards_.currentKeyboard().getIcon(), trayTip(), withBalloon};
+    return platform_.updateTrayIcon(action, data);
+}
+
+Keyboard* TalvornIMEDlg::aboutKeyboard() const {
+    Keyboard& current = keyboards_.currentKeyboard();
+    if (!current.getKBVersion().empty()) return &current;
+    Keyboard& last = keyboards_.lastKeyboard();
+    if (!last.getKBVersion().empty()) return &last;
+    return keyboards_.firstPluginKeyboard();
+}
+
+AboutText TalvornIMEDlg::aboutText() const {
+    Keyboard* keyboard = aboutKeyboard();
+    if (keyboard == nullptr) return {};
+    return AboutText{keyboard->getKBName() + u" " + keyboard->getKBVersion() + u" (" +
+                         keyboard->getKBCopyright() + u")",
+                     keyboard->getKBDescription()};
+}
+
+std::u16string TalvornIMEDlg::systemVersion() const {
+    return u"0103" + keyboards_.systemVersions();
+}
+
+}  // namespace talvorn
