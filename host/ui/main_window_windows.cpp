@@ -1,0 +1,227 @@
+#include "main_window_windows.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string>
+
+#include "menu_commands.h"
+#include "resource.h"
+#include "tray_menu_windows.h"
+
+namespace talvorn {
+
+namespace {
+
+constexpr UINT kTrayCallbackMessage = WM_USER + 2;
+constexpr DWORD kBalloonTimeoutMs = 10000;
+// The structure up to guidItem: the layout every Windows since 2000 accepts.
+constexpr DWORD kNotifyIconDataSize = NOTIFYICONDATAW_V2_SIZE;
+static_assert(sizeof(void*) != 8 || kNotifyIconDataSize == 952);
+
+HWND gActiveDialog = nullptr;
+Win32MainWindow* gMainWindow = nullptr;
+
+const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+const wchar_t* wide(const std::u16string& text) { return wide(text.c_str()); }
+
+template <std::size_t N>
+void copyText(wchar_t (&target)[N], std::u16string_view text) {
+    const std::size_t count = std::min(text.size(), N - 1);
+    std::copy_n(text.begin(), count, target);
+    target[count] = 0;
+}
+
+DWORD toNotifyMessage(TrayIconAction action) {
+    switch (action) {
+        case TrayIconAction::Add:
+            return NIM_ADD;
+        case TrayIconAction::Modify:
+            return NIM_MODIFY;
+        case TrayIconAction::Delete:
+            break;
+    }
+    return NIM_DELETE;
+}
+
+}  // namespace
+
+HWND activeDialog() { return gActiveDialog; }
+void setActiveDialog(HWND dialog) { gActiveDialog = dialog; }
+
+Win32MainWindow::Win32MainWindow(HINSTANCE instance, Win32HookPlatform& hookPlatform)
+    : instance_(instance), hookPlatform_(hookPlatform) {
+    gMainWindow = this;
+}
+
+Win32MainWindow::~Win32MainWindow() {
+    destroy();
+    if (trayIcon_ != nullptr) DestroyIcon(trayIcon_);
+    if (gMainWindow == this) gMainWindow = nullptr;
+}
+
+void Win32MainWindow::attach(TalvornIMEDlg& app, KeyboardHook& hook) {
+    app_ = &app;
+    hook_ = &hook;
+}
+
+bool Win32MainWindow::create() {
+    if (app_ == nullptr || hook_ == nullptr) return false;
+    HWND dialog = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_ABOUT), nullptr,
+                                     dialogProc, 0);
+    if (dialog == nullptr) return false;
+    dialog_ = dialog;
+    if (app_->running()) app_->mainDialogCreated();
+    return true;
+}
+
+void Win32MainWindow::destroy() {
+    removeKeyboardHook();
+    hookPlatform_.setCommandWindow(nullptr);
+    if (dialog_ != nullptr) DestroyWindow(dialog_);
+    dialog_ = nullptr;
+}
+
+void Win32MainWindow::showNoKeyboardMessage() {
+    MessageBoxW(nullptr, wide(kNoKeyboardMessage), wide(kProgramName), MB_ICONERROR);
+}
+
+void Win32MainWindow::postQuit() { PostQuitMessage(0); }
+
+void Win32MainWindow::installHook() {
+    if (hook_ != nullptr) installKeyboardHook(instance_, *hook_);
+}
+
+void Win32MainWindow::removeHook() { removeKeyboardHook(); }
+
+// The keyboard help window (dialog 139) is not part of this program yet.
+void Win32MainWindow::openKeyboardHelp() {}
+void Win32MainWindow::currentKeyboardChanged() {}
+
+HICON Win32MainWindow::loadIcon(const IconSource& source) const {
+    HMODULE module = source.module != nullptr ? static_cast<HMODULE>(source.module) : instance_;
+    const auto id = static_cast<WORD>(source.resourceId & 0xFFFF);
+    return static_cast<HICON>(
+        LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+}
+
+bool Win32MainWindow::updateTrayIcon(TrayIconAction action, const TrayIconData& data) {
+    NOTIFYICONDATAW notify{};
+    notify.cbSize = kNotifyIconDataSize;
+    notify.hWnd = dialog_;
+    notify.uID = IDI_TRAY;
+    notify.uCallbackMessage = kTrayCallbackMessage;
+    notify.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    HICON icon = action == TrayIconAction::Delete ? nullptr : loadIcon(data.icon);
+    notify.hIcon = icon;
+    copyText(notify.szTip, data.tip);
+    if (data.withBalloon) {
+        notify.uFlags |= NIF_INFO;
+        LoadStringW(instance_, IDS_BALLOON_TITLE, notify.szInfoTitle, ARRAYSIZE(notify.szInfoTitle));
+        LoadStringW(instance_, IDS_BALLOON_TEXT, notify.szInfo, ARRAYSIZE(notify.szInfo));
+        notify.uTimeout = kBalloonTimeoutMs;
+        notify.dwInfoFlags = 0;
+    }
+    const bool done = Shell_NotifyIconW(toNotifyMessage(action), &notify) != FALSE;
+    // The shell keeps its own copy of the icon: keep the one shown, release the others.
+    HICON unused = done ? trayIcon_ : icon;
+    if (done) trayIcon_ = icon;
+    if (unused != nullptr) DestroyIcon(unused);
+    return done;
+}
+
+INT_PTR CALLBACK Win32MainWindow::dialogProc(HWND dialog, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    return gMainWindow != nullptr ? gMainWindow->handle(dialog, message, wParam, lParam) : FALSE;
+}
+
+INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            // Shortcut commands posted by the hook need the window from now on.
+            hookPlatform_.setCommandWindow(dialog);
+            app_->startUp();
+            return TRUE;
+        case WM_ACTIVATE:
+            setActiveDialog(LOWORD(wParam) != WA_INACTIVE ? dialog : nullptr);
+            return FALSE;
+        case WM_CLOSE:
+            ShowWindow(dialog, SW_HIDE);
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);
+            return TRUE;
+        case kTrayCallbackMessage:
+            if (lParam != WM_LBUTTONDOWN && lParam != WM_RBUTTONDOWN) return FALSE;
+            showMenu();
+            return TRUE;
+        case kHostCommandMessage:
+            runHostCommand(static_cast<HostCommand>(wParam));
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void Win32MainWindow::runHostCommand(HostCommand command) {
+    switch (command) {
+        case HostCommand::ShowMenu:
+            showMenu();
+            break;
+        case HostCommand::ExitProgram:
+            app_->exitProgram();
+            break;
+        case HostCommand::ShowHelp:      // help, keyboard picture and settings dialog are
+        case HostCommand::ShowKeyboard:  // not part of this program yet
+        case HostCommand::ShowSettings:
+            break;
+    }
+}
+
+void Win32MainWindow::showMenu() {
+    if (menuOpen_ || dialog_ == nullptr) return;  // one tray menu at a time
+    HWND previousForeground = GetForegroundWindow();
+    int command = 0;
+    {
+        Win32TrayMenu menu(instance_);
+        if (!menu.loaded()) return;
+        menuOpen_ = true;
+        app_->prepareMenu(menu);
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        SetForegroundWindow(dialog_);
+        command = static_cast<int>(TrackPopupMenu(menu.popup(), TPM_NONOTIFY | TPM_RETURNCMD,
+                                                  cursor.x, cursor.y, 0, dialog_, nullptr));
+        // Lets the menu close properly when the user clicks elsewhere next time.
+        PostMessageW(dialog_, WM_NULL, 0, 0);
+        menuOpen_ = false;
+    }
+    runMenuAction(app_->menuCommand(command), previousForeground);
+}
+
+void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) {
+    switch (action) {
+        case MenuAction::ShowAbout:
+            showAbout();
+            break;
+        case MenuAction::Exit:
+            app_->exitProgram();
+            break;
+        case MenuAction::RestoreForeground:
+            if (previousForeground != nullptr) SetForegroundWindow(previousForeground);
+            break;
+        case MenuAction::ShowHelp:      // not part of this program yet
+        case MenuAction::ShowKeyboard:
+        case MenuAction::ShowSettings:
+            break;
+    }
+}
+
+void Win32MainWindow::showAbout() {
+    ShowWindow(dialog_, SW_SHOW);
+    const AboutText text = app_->aboutText();
+    SetDlgItemTextW(dialog_, IDC_ABOUT_KEYBOARD, wide(text.keyboardLine));
+    SetDlgItemTextW(dialog_, IDC_ABOUT_DESCRIPTION, wide(text.description));
+}
+
+}  // namespace talvorn

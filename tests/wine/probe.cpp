@@ -1,0 +1,92 @@
+// Looks at TalvornIME from outside, for the end-to-end tests under Wine.
+//
+//   probe.exe message CAPTION   prints the text of the message box with that caption
+//   probe.exe dismiss CAPTION   presses OK on that message box
+//   probe.exe icon              prints "present" or "absent": whether the tray icon
+//                               of TalvornIME's main window exists
+// Exit code 0 when the thing asked about was found, 1 otherwise.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+constexpr UINT kTrayIconId = 107;
+
+void print(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(),
+                        size, nullptr, nullptr);
+    bytes += '\n';
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
+              &written, nullptr);
+}
+
+HWND findMessageBox(const wchar_t* caption) {
+    HWND box = FindWindowW(L"#32770", caption);
+    return box != nullptr && IsWindowVisible(box) ? box : nullptr;
+}
+
+std::wstring windowText(HWND window) {
+    wchar_t text[1024] = {};
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, nullptr);
+    return text;
+}
+
+// The message text is the static control with the most text (the icon is a
+// static control too, without text).
+std::wstring messageText(HWND box) {
+    std::wstring longest;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[32] = {};
+        GetClassNameW(child, className, 32);
+        if (lstrcmpiW(className, L"Static") != 0) continue;
+        std::wstring text = windowText(child);
+        if (text.size() > longest.size()) longest = text;
+    }
+    return longest;
+}
+
+int showMessage(const wchar_t* caption) {
+    HWND box = findMessageBox(caption);
+    if (box == nullptr) return 1;
+    print(messageText(box));
+    return 0;
+}
+
+int dismiss(const wchar_t* caption) {
+    HWND box = findMessageBox(caption);
+    if (box == nullptr) return 1;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return 0;
+}
+
+// A modification that changes nothing succeeds only for an icon that exists.
+int trayIcon() {
+    HWND mainDialog = FindWindowW(L"#32770", L"About TalvornIME");
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    data.hWnd = mainDialog;
+    data.uID = kTrayIconId;
+    const bool present = mainDialog != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data);
+    print(present ? L"present" : L"absent");
+    return present ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"message" && argc > 2) return showMessage(argv[2]);
+    if (command == L"dismiss" && argc > 2) return dismiss(argv[2]);
+    if (command == L"icon") return trayIcon();
+    print(L"usage: probe.exe message CAPTION | dismiss CAPTION | icon");
+    return 2;
+}
