@@ -1,0 +1,70 @@
+// Gujarati and Odia typed through the real plug-in.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugin.h"
+#include "typing.h"
+
+namespace talvorn::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    std::u16string language;
+    std::string keys;
+    std::u16string screen;
+};
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << utf8(row.language) << " " << row.keys;
+}
+
+class GujaratiOdiaScreen : public ::testing::TestWithParam<Case> {};
+
+TEST_P(GujaratiOdiaScreen, TypesTheExpectedScreen) {
+    const Case& row = GetParam();
+    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys)), describe(row.screen))
+        << utf8(row.language) << " keys " << row.keys;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gujarati, GujaratiOdiaScreen,
+    ::testing::Values(Case{"GujaratiRupeeSign", u"Gujarati", "Rs-", u"\u0AF1"},
+                      Case{"RupeeSignOfBaseTables", u"Gujarati", "Rs", u"\u20B9"},
+                      // Inside a word a nasal before a consonant is the anusvara.
+                      Case{"ank", u"Gujarati", "ank", u"\u0A85\u0A82\u0A95"},
+                      Case{"ganga", u"Gujarati", "gangA", u"\u0A97\u0A82\u0A97\u0ABE"},
+                      Case{"pampa", u"Gujarati", "pampa", u"\u0AAA\u0A82\u0AAA"},
+                      Case{"hins", u"Gujarati", "hinsA", u"\u0AB9\u0ABF\u0A82\u0AB8\u0ABE"},
+                      Case{"nch", u"Gujarati", "panch", u"\u0AAA\u0A82\u0A9A"},
+                      Case{"nC", u"Gujarati", "panC", u"\u0AAA\u0A82\u0A9A"},
+                      // Before a consonant that n or m does not name, the nasal stays.
+                      Case{"nm", u"Gujarati", "anm", u"\u0A85\u0AA8\u0ACD\u0AAE"},
+                      Case{"nkAtWordStart", u"Gujarati", "nk", u"\u0AA8\u0ACD\u0A95"},
+                      Case{"nkAfterSpace", u"Gujarati", "ka nk", u"\u0A95 \u0AA8\u0ACD\u0A95"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Odia, GujaratiOdiaScreen,
+    ::testing::Values(Case{"AiLengthMark", u"Odia", "kaI", u"\u0B15\u0B56"},
+                      Case{"AuLengthMark", u"Odia", "kaU", u"\u0B15\u0B57"},
+                      Case{"AiSignOfBaseTables", u"Odia", "kai", u"\u0B15\u0B48"},
+                      Case{"Yya", u"Odia", "Y", u"\u0B5F"},
+                      Case{"YaOfBaseTables", u"Odia", "y", u"\u0B2F"},
+                      Case{"Isshar", u"Odia", "@", u"\u0B70"},
+                      Case{"DoubledAt", u"Odia", "@@", u"@"}, Case{"DashedAt", u"Odia", "@-", u"@"},
+                      Case{"Rra", u"Odia", "D*", u"\u0B5C"}, Case{"Rha", u"Odia", "Dh*", u"\u0B5D"},
+                      Case{"NuktaAfterOtherConsonant", u"Odia", "k*", u"\u0B15\u0B3C"},
+                      Case{"Wa", u"Odia", "w", u"\u0B71"}, Case{"Va", u"Odia", "v", u"\u0B35"},
+                      Case{"WaAfterConsonant", u"Odia", "kw", u"\u0B15\u0B4D\u0B71"},
+                      // No context rules: a nasal before a consonant stays a consonant.
+                      Case{"ank", u"Odia", "ank", u"\u0B05\u0B28\u0B4D\u0B15"}),
+    caseName);
+
+}  // namespace
+}  // namespace talvorn::testing
