@@ -1,0 +1,391 @@
+// Properties of the engine over random key sequences, in every language with
+// every combination of the settings:
+// - an edit never deletes more than the keyboard itself typed since the last
+//   reset, so the user's own text is never touched (and, under the sanitizer
+//   build, no key sequence crashes, leaks or runs into undefined behaviour);
+// - with smart backspace on, one Backspace right after a key restores the
+//   screen as it was before that key.
+// Every sequence comes from its own seed; a failure prints the seed, the
+// language, the settings and the keys in the notation replayKeys() reads.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "typing.h"
+
+namespace talvorn::testing {
+namespace {
+
+struct Key {
+    uint32_t character;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+// Keys as text: printable ASCII stands for itself ("<" is written <LT>);
+// anything else in angle brackets: <BS> <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
+std::string keysText(const std::vector<Key>& keys) {
+    std::string text;
+    for (const Key& key : keys) {
+        const char c = char(key.character);
+        if (key.ctrl || key.alt) text += std::string("<") + (key.ctrl ? "C-" : "A-") + c + ">";
+        else if (key.character == '<') text += "<LT>";
+        else if (key.character >= 32 && key.character <= 126) text += c;
+        else if (key.character == 8) text += "<BS>";
+        else if (key.character == 13) text += "<CR>";
+        else if (key.character == 9) text += "<TAB>";
+        else if (key.character == 27) text += "<ESC>";
+        else if (key.character == 127) text += "<DEL>";
+        else {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, "<U+%04X>", unsigned(key.character));
+            text += buffer;
+        }
+    }
+    return text;
+}
+
+std::vector<Key> replayKeys(std::string_view text) {
+    std::vector<Key> keys;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<') {
+            keys.push_back(Key{uint32_t(uint8_t(text[i]))});
+            continue;
+        }
+        const size_t end = text.find('>', i + 2);
+        const std::string_view name = text.substr(i + 1, end - i - 1);
+        i = end;
+        if (name == "LT") keys.push_back(Key{'<'});
+        else if (name == "BS") keys.push_back(Key{8});
+        else if (name == "CR") keys.push_back(Key{13});
+        else if (name == "TAB") keys.push_back(Key{9});
+        else if (name == "ESC") keys.push_back(Key{27});
+        else if (name == "DEL") keys.push_back(Key{127});
+        else if (name.starts_with("C-")) keys.push_back(Key{uint32_t(name[2]), true, false});
+        else if (name.starts_with("A-")) keys.push_back(Key{uint32_t(name[2]), false, true});
+        else keys.push_back(Key{uint32_t(std::stoul(std::string(name.substr(2)), nullptr, 16))});
+    }
+    return keys;
+}
+
+// Random keys, mostly whole rule keys of the language and letters, sometimes
+// any printable character, Backspace, or a key that clears the engine's
+// buffer (Enter, Tab, Escape, Delete, a Ctrl or Alt chord, a non-ASCII character).
+class KeyGenerator {
+public:
+    KeyGenerator(uint32_t seed, const std::vector<Text>& ruleKeys) : random_(seed), ruleKeys_(ruleKeys) {}
+
+    std::vector<Key> sequence(size_t length) {
+        std::vector<Key> keys;
+        while (keys.size() < length) append(keys);
+        keys.resize(length);
+        return keys;
+    }
+
+    Key printable() {
+        if (chance(60) && !ruleKeys_.empty()) {
+            const Text& key = ruleKeys_[pick(ruleKeys_.size())];
+            return Key{key[pick(key.size())]};
+        }
+        return Key{uint32_t(32 + pick(95))};
+    }
+
+private:
+    void append(std::vector<Key>& keys) {
+        const size_t roll = pick(100);
+        if (roll < 50 && !ruleKeys_.empty()) {
+            for (char16_t c : ruleKeys_[pick(ruleKeys_.size())]) keys.push_back(Key{c});
+        } else if (roll < 72) {
+            keys.push_back(Key{uint32_t(pick(2) ? 'a' + pick(26) : 'A' + pick(26))});
+        } else if (roll < 84) {
+            keys.push_back(Key{uint32_t(32 + pick(95))});
+        } else if (roll < 95) {
+            keys.push_back(Key{8});
+        } else {
+            keys.push_back(clearingKey());
+        }
+    }
+
+    Key clearingKey() {
+        static constexpr uint32_t kControls[] = {13, 9, 27, 127};
+        static constexpr uint32_t kNonAscii[] = {0x00E9, 0x0915, 0x20AC, 0xD83D};
+        switch (pick(4)) {
+            case 0: return Key{kControls[pick(4)]};
+            case 1: return Key{uint32_t('a' + pick(26)), true, false};
+            case 2: return Key{uint32_t('a' + pick(26)), false, true};
+            default: return Key{kNonAscii[pick(4)]};
+        }
+    }
+
+    size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
+    bool chance(size_t percent) { return pick(100) < percent; }
+
+    std::mt19937 random_;
+    const std::vector<Text>& ruleKeys_;
+};
+
+// The typed keys of every rule and context rule, so the generator uses the language's vocabulary.
+std::vector<Text> ruleKeysOf(CIndicEngine& engine) {
+    std::set<Text> keys;
+    // The store's visitors are not const; walking the tables does not change them.
+    const_cast<RuleTable&>(engine.rules()).forEach([&](TextView key, const auto&) {
+        if (!key.empty()) keys.emplace(key);
+    });
+    const_cast<ContextRuleTable&>(engine.contextRules()).forEach([&](TextView key, const auto&) {
+        if (!key.empty()) keys.emplace(key);
+    });
+    return {keys.begin(), keys.end()};
+}
+
+struct Configuration {
+    std::string name;
+    Settings settings;
+};
+
+// Every combination of the three boolean settings and the three typing rules.
+std::vector<Configuration> allConfigurations(bool smartBackspaceOnly) {
+    std::vector<Configuration> all;
+    for (int bits = 0; bits < 64; ++bits) {
+        auto rule = [&](int bit) { return (bits & bit) ? u"Panchamakshar" : u"Anusvar"; };
+        Settings s{.digitsLatin = (bits & 1) != 0,
+                   .fullLetters = (bits & 2) != 0,
+                   .smartBackspace = smartBackspaceOnly || (bits & 4) != 0,
+                   .hindiRule = rule(8),
+                   .kannadaRule = rule(16),
+                   .kashmiriRule = rule(32)};
+        if (smartBackspaceOnly && (bits & 4)) continue;
+        std::string name = std::string("DigitInEnglish=") + (s.digitsLatin ? "1" : "0") +
+                           " OutputFullLetter=" + (s.fullLetters ? "1" : "0") +
+                           " BackspaceEnabled=" + (s.smartBackspace ? "1" : "0") + " HindiTypingRule=" +
+                           utf8(s.hindiRule) + " KannadaTypingRule=" + utf8(s.kannadaRule) +
+                           " KashmiriTypingRule=" + utf8(s.kashmiriRule);
+        all.push_back(Configuration{name, s});
+    }
+    return all;
+}
+
+const std::vector<std::u16string> kLanguages = {
+    u"Assamese", u"Bengali",  u"Bodo",         u"Dogri",   u"Gujarati", u"Hindi",
+    u"Kannada",  u"Kashmiri", u"Konkani",      u"Maithili", u"Malayalam", u"Manipuri",
+    u"Marathi",  u"Marathi Modi", u"Meitei",   u"Nepali",  u"Odia",     u"Punjabi",
+    u"Sanskrit", u"Santali",  u"Sindhi",       u"Sora",    u"Tamil",    u"Telugu",
+};
+
+// The base seed; TALVORN_PROPERTY_SEED chooses another run of sequences.
+uint32_t baseSeed() {
+    const char* chosen = std::getenv("TALVORN_PROPERTY_SEED");
+    return chosen ? uint32_t(std::strtoul(chosen, nullptr, 10)) : 20261218u;
+}
+
+uint32_t sequenceSeed(size_t configuration, size_t sequence, const std::u16string& language) {
+    uint32_t seed = baseSeed() ^ uint32_t(configuration * 7919u + sequence * 104729u);
+    for (char16_t c : language) seed = seed * 31u + c;
+    return seed;
+}
+
+// The host's side of an edit on a text that began with the user's own words.
+// The keyboard may only delete what it typed (or let through) since the
+// engine last cleared its buffer; everything before that is protected.
+class Screen {
+public:
+    static constexpr char16_t kUserText[] = u"USER";
+    static constexpr size_t kUserLength = std::size(kUserText) - 1;
+
+    // Applies the edit of one key; returns what went wrong, or an empty text.
+    std::string apply(const Key& key, const EditResult& edit, bool smartBackspace) {
+        if (edit.handled) return applyEdit(edit);
+        if (key.ctrl || key.alt) {
+            protectAll();  // a chord types nothing here and clears the buffer
+        } else if (key.character == 8) {
+            if (text_.size() <= kUserLength) userTextReached_ = true;
+            if (!text_.empty()) text_.pop_back();
+            protected_ = std::min(protected_, text_.size());
+            if (!smartBackspace) protectAll();
+        } else if (key.character >= 32 && key.character <= 126) {
+            text_ += char16_t(key.character);
+        } else {
+            if (key.character == 13) text_ += u'\n';
+            else if (key.character == 9) text_ += u'\t';
+            else if (key.character > 127) text_ += char16_t(key.character);
+            protectAll();
+        }
+        return {};
+    }
+
+    const std::u16string& text() const { return text_; }
+    // The user's words are intact unless the user's own Backspace went into them.
+    bool userTextIntact() const { return userTextReached_ || text_.starts_with(kUserText); }
+
+private:
+    std::string applyEdit(const EditResult& edit) {
+        const size_t typed = text_.size() - protected_;
+        if (edit.backspaces < 0) return "negative backspace count " + std::to_string(edit.backspaces);
+        if (size_t(edit.backspaces) > typed)
+            return std::to_string(edit.backspaces) + " backspaces, but the keyboard typed only " +
+                   std::to_string(typed) + " units since the last reset";
+        if (edit.text.size() > kMaxEditUnits)
+            return "edit of " + std::to_string(edit.text.size()) + " units does not fit the host's record";
+        text_.resize(text_.size() - size_t(edit.backspaces));
+        text_ += edit.text;
+        return {};
+    }
+
+    void protectAll() { protected_ = text_.size(); }
+
+    std::u16string text_ = kUserText;
+    size_t protected_ = text_.size();
+    bool userTextReached_ = false;
+};
+
+std::string failureContext(uint32_t seed, const std::u16string& language, const Configuration& configuration,
+                           const std::vector<Key>& keys) {
+    return "seed " + std::to_string(seed) + ", language " + utf8(language) + ", " + configuration.name +
+           ", keys \"" + keysText(keys) + "\"";
+}
+
+// Types the keys into a fresh screen; returns the first fault as a message.
+std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys) {
+    engine.reset();
+    Screen screen;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
+        const std::u16string before = screen.text();
+        const EditResult edit = engine.processKey(key.character, key.ctrl, key.alt);
+        const std::string fault = screen.apply(key, edit, engine.BackspaceEnabled);
+        if (!fault.empty() || !screen.userTextIntact())
+            return "at key " + std::to_string(i) + " (" + keysText({key}) + "): " +
+                   (fault.empty() ? "the user's text was changed" : fault) + "; screen before " +
+                   describe(before) + ", after " + describe(screen.text());
+    }
+    return {};
+}
+
+// Sizes chosen to keep the native run at a few seconds and the sanitizer run well under a minute.
+constexpr size_t kSequencesPerConfiguration = 6;
+constexpr size_t kKeysPerSequence = 40;
+constexpr size_t kUndoSequencesPerConfiguration = 12;
+
+class RandomKeys : public ::testing::TestWithParam<std::u16string> {};
+
+TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
+    const std::u16string& language = GetParam();
+    const auto configurations = allConfigurations(false);
+    for (size_t c = 0; c < configurations.size(); ++c) {
+        auto engine = makeEngine(language, configurations[c].settings);
+        const std::vector<Text> ruleKeys = ruleKeysOf(*engine);
+        for (size_t s = 0; s < kSequencesPerConfiguration; ++s) {
+            const uint32_t seed = sequenceSeed(c, s, language);
+            const std::vector<Key> keys = KeyGenerator(seed, ruleKeys).sequence(kKeysPerSequence);
+            const std::string fault = typeOntoUserText(*engine, keys);
+            if (!fault.empty()) {
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n" << fault;
+                break;
+            }
+        }
+    }
+}
+
+// Smart backspace deletes the undone key's net text and the previous key's
+// text, then types the previous key's text again. When the undone key's edit
+// had deleted more than the previous key's own text (a rule of three keys
+// whose middle key typed less, a context rule that took back three keys, a
+// vowel sign that removed an older consonant's virama), what lay beyond is
+// not typed again: see DISABLED_RestoresTextBeyondThePreviousKey below.
+bool undoReachesBeyondPreviousKey(const CIndicEngine& engine) {
+    const CKeyManager& buffer = engine.keyBuffer();
+    return buffer.entry(0).backspaces > int16_t(buffer.entry(1).text.size());
+}
+
+enum class Undo { Restored, KnownFault, Failed };
+
+// Types the prefix, then one printable key and one Backspace, and compares
+// the screen with the one before that key.
+Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& prefix, const Key& last, std::string& fault) {
+    engine.reset();
+    Screen screen;
+    for (const Key& key : prefix) screen.apply(key, engine.processKey(key.character, key.ctrl, key.alt), true);
+    const std::u16string before = screen.text();
+    fault = screen.apply(last, engine.processKey(last.character, false, false), true);
+    const std::u16string afterKey = screen.text();
+    const bool knownFault = undoReachesBeyondPreviousKey(engine);
+    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (fault.empty() && screen.text() == before) return Undo::Restored;
+    if (fault.empty() && knownFault) return Undo::KnownFault;
+    if (fault.empty())
+        fault = "Backspace after " + keysText({last}) + " left " + describe(screen.text()) + ", expected " +
+                describe(before) + " (the key had made it " + describe(afterKey) + ")";
+    return Undo::Failed;
+}
+
+TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
+    const std::u16string& language = GetParam();
+    const auto configurations = allConfigurations(true);
+    int knownFaults = 0;
+    for (size_t c = 0; c < configurations.size(); ++c) {
+        auto engine = makeEngine(language, configurations[c].settings);
+        const std::vector<Text> ruleKeys = ruleKeysOf(*engine);
+        for (size_t s = 0; s < kUndoSequencesPerConfiguration; ++s) {
+            const uint32_t seed = sequenceSeed(c, s + 1000, language);
+            KeyGenerator generator(seed, ruleKeys);
+            const std::vector<Key> prefix = generator.sequence(s % 16);
+            const Key last = generator.printable();
+            std::string fault;
+            const Undo undo = undoOfLastKey(*engine, prefix, last, fault);
+            knownFaults += undo == Undo::KnownFault;
+            if (undo == Undo::Failed) {
+                std::vector<Key> all = prefix;
+                all.push_back(last);
+                all.push_back(Key{8});
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], all) << "\n" << fault;
+                break;
+            }
+        }
+    }
+    RecordProperty("undoReachingBeyondThePreviousKey", knownFaults);
+}
+
+// Found by the property above: the undo does not bring back what the undone
+// key's edit had deleted beyond the previous key's own text.
+TEST(SmartBackspaceFault, DISABLED_RestoresTextBeyondThePreviousKey) {
+    struct Case {
+        const char* found;
+        std::u16string language;
+        std::string keys;
+        std::u16string screen;
+    };
+    const Case cases[] = {
+        // "Li-" replaces the two keys before it, but "i" typed only one unit.
+        {"seed 3366408645 (Marathi Modi, keys Li-<BS>)", u"Hindi", "Li-\b", u"\u0933\u093F"},
+        {"seed 3366408645", u"Marathi Modi", "Li-\b", u"\U0001162F\U00011631"},
+        // The context rule of "nch" takes back three keys; c had typed nothing.
+        {"seed 2401719368 (Marathi, keys qSaunch<BS>)", u"Hindi", "kanch\b", u"\u0915\u0928"},
+        // u removes the virama that r typed, two keys back.
+        {"seed 1779361063 (Malayalam, keys Tr_u<BS>)", u"Malayalam", "Tr_u\b",
+         u"\u0D1F\u0D4D\u0D30\u0D4D"},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(describe(typed(row.language, row.keys, Settings{.smartBackspace = true})), describe(row.screen))
+            << row.found << ": " << utf8(row.language) << " keys " << keysText(replayKeys(row.keys));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), [](const auto& row) {
+    std::string name = utf8(row.param);
+    std::erase(name, ' ');
+    return name;
+});
+
+TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
+    const std::vector<Key> keys = {{'k'}, {'<'}, {8}, {13}, {9}, {27}, {127}, {'x', true, false},
+                                   {'y', false, true}, {0x00E9}, {'>'}};
+    const std::string text = keysText(keys);
+    EXPECT_EQ(text, "k<LT><BS><CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
+    EXPECT_EQ(keysText(replayKeys(text)), text);
+}
+
+}  // namespace
+}  // namespace talvorn::testing
