@@ -24,7 +24,9 @@ void addModifierApostrophe(CIndicEngine& e) {
     e.addRule(7, 7, u"'-", u"'", noShift);
 }
 
-void addCandraA(CIndicEngine& e) { e.addRule(4, 4, u"A_", u"\u0972", noShift); }
+void addCandraA(CIndicEngine& e) {
+    e.addRule(4, 4, u"A_", u"\u0972", noShift);
+}
 
 // The five vowel signs first, then the five independent vowels.
 void addKashmiriVowels(CIndicEngine& e) {

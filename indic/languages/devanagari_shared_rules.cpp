@@ -83,8 +83,7 @@ void addMaithiliSet(CIndicEngine& e) {
 }
 
 void addKashmiriAnusvarSet(CIndicEngine& e) {
-    e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2,
-                     {'M', k0});
+    e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
@@ -110,15 +109,22 @@ NasalSet byTypingRule(const Text& typingRule, NasalSet anusvar, NasalSet pancham
 
 NasalSet nasalSetOf(const CIndicEngine& e) {
     switch (e.languageNumber()) {
-        case Hindi: return byTypingRule(e.HindiTypingRule, addAnusvarSet, addPanchamaksharSet);
-        case Konkani: case Marathi: return addAnusvarSet;
-        case Sanskrit: return addPanchamaksharSet;
-        case Nepali: return addNepaliSet;
-        case Maithili: return addMaithiliSet;
+        case Hindi:
+            return byTypingRule(e.HindiTypingRule, addAnusvarSet, addPanchamaksharSet);
+        case Konkani:
+        case Marathi:
+            return addAnusvarSet;
+        case Sanskrit:
+            return addPanchamaksharSet;
+        case Nepali:
+            return addNepaliSet;
+        case Maithili:
+            return addMaithiliSet;
         case Kashmiri:
             return byTypingRule(e.KashmiriTypingRule, addKashmiriAnusvarSet,
                                 addKashmiriPanchamaksharSet);
-        default: return addNoNasalRules;  // Dogri, Sindhi
+        default:
+            return addNoNasalRules;  // Dogri, Sindhi
     }
 }
 

@@ -25,7 +25,9 @@ TEST_P(DevanagariTyping, ShowsTheExpectedScreen) {
         << utf8(row.language) << " keys " << row.keys;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 const Settings kHindiPanchamakshar{.hindiRule = u"Panchamakshar"};
 const Settings kHindiRuleEmpty{.hindiRule = u""};
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ndIAtWordStart", u"Hindi", "ndI", u"\u0928\u094D\u0926\u0940"},
         Case{"ndIAfterSpace", u"Hindi", "ka ndI", u"\u0915 \u0928\u094D\u0926\u0940"},
         Case{"ndIAfterDigit", u"Hindi", "a5ndI", u"\u0905\u096B\u0928\u094D\u0926\u0940"},
-        Case{"ndIAfterLatinDigit", u"Hindi", "a5ndI", u"\u0905" u"5\u0928\u094D\u0926\u0940",
+        Case{"ndIAfterLatinDigit", u"Hindi", "a5ndI", u"\u0905\u0035\u0928\u094D\u0926\u0940",
              kLatinDigits},
         Case{"gangA", u"Hindi", "gangA", u"\u0917\u0902\u0917\u093E"},
         Case{"panch", u"Hindi", "panch", u"\u092A\u0902\u091A"},
@@ -70,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
              kHindiPanchamakshar},
         Case{"amphStarPanchamakshar", u"Hindi", "amph*", u"\u0905\u0902\u095E",
              kHindiPanchamakshar},
-        Case{"amfStarPanchamakshar", u"Hindi", "amf*", u"\u0905\u0902\u095E",
-             kHindiPanchamakshar},
+        Case{"amfStarPanchamakshar", u"Hindi", "amf*", u"\u0905\u0902\u095E", kHindiPanchamakshar},
         Case{"ngAtWordStartPanchamakshar", u"Hindi", "ngA", u"\u0928\u094D\u0917\u093E",
              kHindiPanchamakshar},
         // Any other typing rule rewrites nothing.
@@ -116,26 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Marathi, DevanagariTyping,
-    ::testing::Values(
-        Case{"candraA", u"Marathi", "A_", u"\u0972"},
-        Case{"hindI", u"Marathi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
-        Case{"hindiRuleIgnored", u"Marathi", "hindI", u"\u0939\u093F\u0902\u0926\u0940",
-             kHindiPanchamakshar},
-        Case{"kampan", u"Marathi", "kampan", u"\u0915\u0902\u092A\u0928"},
-        Case{"ndAtWordStart", u"Marathi", "nd", u"\u0928\u094D\u0926"},
-        Case{"at", u"Marathi", "@", u"\u0970"}, Case{"shortO", u"Marathi", "O_", u"\u0912"},
-        Case{"Kh", u"Marathi", "Kh", u"\u0959"}),
+    ::testing::Values(Case{"candraA", u"Marathi", "A_", u"\u0972"},
+                      Case{"hindI", u"Marathi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
+                      Case{"hindiRuleIgnored", u"Marathi", "hindI",
+                           u"\u0939\u093F\u0902\u0926\u0940", kHindiPanchamakshar},
+                      Case{"kampan", u"Marathi", "kampan", u"\u0915\u0902\u092A\u0928"},
+                      Case{"ndAtWordStart", u"Marathi", "nd", u"\u0928\u094D\u0926"},
+                      Case{"at", u"Marathi", "@", u"\u0970"},
+                      Case{"shortO", u"Marathi", "O_", u"\u0912"},
+                      Case{"Kh", u"Marathi", "Kh", u"\u0959"}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Konkani, DevanagariTyping,
-    ::testing::Values(
-        Case{"candraA", u"Konkani", "A_", u"\u0972"},
-        Case{"gangA", u"Konkani", "gangA", u"\u0917\u0902\u0917\u093E", kHindiPanchamakshar},
-        Case{"panch", u"Konkani", "panch", u"\u092A\u0902\u091A"},
-        Case{"at", u"Konkani", "@", u"\u0970"}, Case{"atDash", u"Konkani", "@-", u"@"},
-        Case{"F", u"Konkani", "F", u"\u095E"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Konkani, DevanagariTyping,
+                         ::testing::Values(Case{"candraA", u"Konkani", "A_", u"\u0972"},
+                                           Case{"gangA", u"Konkani", "gangA",
+                                                u"\u0917\u0902\u0917\u093E", kHindiPanchamakshar},
+                                           Case{"panch", u"Konkani", "panch",
+                                                u"\u092A\u0902\u091A"},
+                                           Case{"at", u"Konkani", "@", u"\u0970"},
+                                           Case{"atDash", u"Konkani", "@-", u"@"},
+                                           Case{"F", u"Konkani", "F", u"\u095E"}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Dogri, DevanagariTyping,
@@ -151,16 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Maithili, DevanagariTyping,
-    ::testing::Values(
-        Case{"apostrophe", u"Maithili", "'", u"\u02BC"},
-        Case{"plainApostrophe", u"Maithili", "'-", u"'"}, Case{"at", u"Maithili", "@", u"\u0970"},
-        Case{"gangA", u"Maithili", "gangA", u"\u0917\u0902\u0917\u093E"},
-        Case{"panch", u"Maithili", "panch", u"\u092A\u0902\u091A"},
-        Case{"vansh", u"Maithili", "vansh", u"\u0935\u0902\u0936"},
-        // No rules before dentals and labials.
-        Case{"hindI", u"Maithili", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
-        Case{"kampan", u"Maithili", "kampan", u"\u0915\u092E\u094D\u092A\u0928"},
-        Case{"noCandraA", u"Maithili", "A_", u"\u0906_"}),
+    ::testing::Values(Case{"apostrophe", u"Maithili", "'", u"\u02BC"},
+                      Case{"plainApostrophe", u"Maithili", "'-", u"'"},
+                      Case{"at", u"Maithili", "@", u"\u0970"},
+                      Case{"gangA", u"Maithili", "gangA", u"\u0917\u0902\u0917\u093E"},
+                      Case{"panch", u"Maithili", "panch", u"\u092A\u0902\u091A"},
+                      Case{"vansh", u"Maithili", "vansh", u"\u0935\u0902\u0936"},
+                      // No rules before dentals and labials.
+                      Case{"hindI", u"Maithili", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
+                      Case{"kampan", u"Maithili", "kampan", u"\u0915\u092E\u094D\u092A\u0928"},
+                      Case{"noCandraA", u"Maithili", "A_", u"\u0906_"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
              kKashmiriPanchamakshar},
         Case{"anjPanchamakshar", u"Kashmiri", "anj", u"\u0905\u0928\u094D\u091C",
              kKashmiriPanchamakshar},
-        Case{"anKPanchamakshar", u"Kashmiri", "anK", u"\u0905\u0902\u0958",
-             kKashmiriPanchamakshar},
+        Case{"anKPanchamakshar", u"Kashmiri", "anK", u"\u0905\u0902\u0958", kKashmiriPanchamakshar},
         Case{"anKhPanchamakshar", u"Kashmiri", "anKh", u"\u0905\u0902\u0959",
              kKashmiriPanchamakshar},
         Case{"ankStarPanchamakshar", u"Kashmiri", "ank*", u"\u0905\u0902\u0958",
@@ -219,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
              kHindiRuleEmpty},
         Case{"hindI", u"Sanskrit", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
         Case{"vansha", u"Sanskrit", "vansha", u"\u0935\u0902\u0936"},
-        Case{"panchaFullLetters", u"Sanskrit", "pancha", u"\u092A\u091E\u094D\u091A",
-             kFullLetters},
+        Case{"panchaFullLetters", u"Sanskrit", "pancha", u"\u092A\u091E\u094D\u091A", kFullLetters},
         // Accents.
         Case{"udatta", u"Sanskrit", "'", u"\u0951"},
         Case{"kaUdatta", u"Sanskrit", "ka'", u"\u0915\u0951"},
@@ -235,29 +235,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"noAbbreviationSign", u"Sanskrit", "@", u"@"}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Sindhi, DevanagariTyping,
-    ::testing::Values(
-        Case{"gga", u"Sindhi", "g_", u"\u097B"}, Case{"jja", u"Sindhi", "j_", u"\u097C"},
-        Case{"ddda", u"Sindhi", "D_", u"\u097E"}, Case{"bba", u"Sindhi", "b_", u"\u097F"},
-        Case{"kbba", u"Sindhi", "kb_", u"\u0915\u094D\u097F"},
-        Case{"at", u"Sindhi", "@", u"\u0970"}, Case{"shortA", u"Sindhi", "a_", u"\u0904"},
-        Case{"G", u"Sindhi", "G", u"\u095A"},
-        Case{"hindI", u"Sindhi", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
-        Case{"plainApostrophe", u"Sindhi", "'", u"'"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
+                         ::testing::Values(Case{"gga", u"Sindhi", "g_", u"\u097B"},
+                                           Case{"jja", u"Sindhi", "j_", u"\u097C"},
+                                           Case{"ddda", u"Sindhi", "D_", u"\u097E"},
+                                           Case{"bba", u"Sindhi", "b_", u"\u097F"},
+                                           Case{"kbba", u"Sindhi", "kb_", u"\u0915\u094D\u097F"},
+                                           Case{"at", u"Sindhi", "@", u"\u0970"},
+                                           Case{"shortA", u"Sindhi", "a_", u"\u0904"},
+                                           Case{"G", u"Sindhi", "G", u"\u095A"},
+                                           Case{"hindI", u"Sindhi", "hindI",
+                                                u"\u0939\u093F\u0928\u094D\u0926\u0940"},
+                                           Case{"plainApostrophe", u"Sindhi", "'", u"'"}),
+                         caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Bodo, DevanagariTyping,
-    ::testing::Values(
-        Case{"apostrophe", u"Bodo", "'", u"\u02BC"}, Case{"plainApostrophe", u"Bodo", "'-", u"'"},
-        // Inside a word n g and a vowel keep the anusvara before ग.
-        Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
-        Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
-        Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
-        Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
-        // None of the shared block.
-        Case{"noNuktaKey", u"Bodo", "q", u""}, Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
+    ::testing::Values(Case{"apostrophe", u"Bodo", "'", u"\u02BC"},
+                      Case{"plainApostrophe", u"Bodo", "'-", u"'"},
+                      // Inside a word n g and a vowel keep the anusvara before ग.
+                      Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
+                      Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
+                      Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
+                      Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
+                      // None of the shared block.
+                      Case{"noNuktaKey", u"Bodo", "q", u""},
+                      Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
     caseName);
 
 }  // namespace
