@@ -81,6 +81,16 @@ public:
     const CKeyManager& keyBuffer() const { return keys_; }
 
 private:
+    struct Outcome {
+        bool viramaBefore = false;
+        bool viramaAfter = false;
+        bool producesText = true;
+        int16_t extraBackspaces = 0;
+        int16_t syllableCount = 0;
+        int16_t clusterSize = 0;
+    };
+    bool ruleApplies(const CRule& rule, CKeyManagerState* before, Outcome& outcome) const;
+    int16_t replacedLength(int16_t olderKeys) const;
     EditResult matchRules();
     EditResult applyContextRules();
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);

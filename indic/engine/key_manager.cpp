@@ -1,19 +1,19 @@
 #include "key_manager.h"
 
+#include <algorithm>
+
 namespace talvorn {
 
 namespace {
-
-StatePtr newState(char key, Text text) { return std::make_shared<CKeyManagerState>(key, std::move(text)); }
 
 int16_t length16(const Text& text) { return int16_t(text.size()); }
 
 }  // namespace
 
-void CKeyEntry::assign(char newKey, Text newText) {
+void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
     key = newKey;
     states.clear();
-    states.push_back(newState(newKey, std::move(newText)));
+    states.push_back(pool.make(newKey, std::move(newText)));
     savedStates.clear();
     text.clear();
     backspaces = 0;
@@ -24,12 +24,13 @@ CKeyManager::CKeyManager() { reset(); }
 
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
-    for (CKeyEntry& each : entries_) each.assign(kFillerKey, Text());
+    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, Text());
     newest_ = 0;
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
         chain_.push_back(entry(position).states.front());
     linkChain();
+    recomputeHistories();
     cleared_ = true;
 }
 
@@ -47,45 +48,45 @@ void CKeyManager::appendKey(char key) {
     if (!oldest.savedStates.empty()) oldest.savedStates.front()->previous.reset();
 
     CKeyEntry& fresh = entry(0);
-    fresh.assign(key, Text(1, char16_t(static_cast<unsigned char>(key))));
+    fresh.assign(pool_, key, Text(1, char16_t(static_cast<unsigned char>(key))));
     fresh.states.front()->previous = chain_.front();
     chain_.pop_back();
     chain_.insert(chain_.begin(), fresh.states.front());
+    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+    entryKeys_ = (entryKeys_ << 8) | historyByte(key);
 }
 
-Candidates CKeyManager::candidatesFrom(const std::array<char, kMaxCandidateKeys>& newestFirst) {
-    Candidates candidates{};
-    uint32_t packed = 0;
-    bool packable = true;
-    // Build the shortest first (the newest key alone), then prepend older keys.
-    std::array<uint32_t, kMaxCandidateKeys> byLength{};
-    for (size_t n = 1; n <= kMaxCandidateKeys; ++n) {
-        auto key = static_cast<unsigned char>(newestFirst[n - 1]);
-        packable = packable && key != 0 && key <= 0x7F;
-        packed = (packed << 8) | key;
-        byLength[n - 1] = packable ? packed : 0;
+// A key that no rule key can hold (0 would read as a shorter key) becomes a
+// byte that matches nothing.
+uint32_t CKeyManager::historyByte(char key) {
+    auto byte = static_cast<unsigned char>(key);
+    return byte == 0 ? 0xFF : byte;
+}
+
+Candidates CKeyManager::candidatesFrom(uint32_t newestFirst) {
+    return Candidates{Candidate{newestFirst, 3}, Candidate{newestFirst & 0xFFFFFF, 2},
+                      Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
+}
+
+Candidates CKeyManager::candidateKeysOfChain() const { return candidatesFrom(chainKeys_); }
+
+Candidates CKeyManager::candidateKeysOfEntries() const { return candidatesFrom(entryKeys_); }
+
+void CKeyManager::recomputeHistories() {
+    chainKeys_ = entryKeys_ = 0;
+    for (size_t i = kMaxCandidateKeys; i-- > 0;) {
+        chainKeys_ = (chainKeys_ << 8) | historyByte(chain_[i]->key);
+        entryKeys_ = (entryKeys_ << 8) | historyByte(entry(i).key);
     }
-    for (size_t i = 0; i < kMaxCandidateKeys; ++i) {
-        size_t n = kMaxCandidateKeys - i;
-        candidates[i] = Candidate{byLength[n - 1], int16_t(n - 1)};
-    }
-    return candidates;
-}
-
-Candidates CKeyManager::candidateKeysOfChain() const {
-    std::array<char, kMaxCandidateKeys> keys{};
-    for (size_t i = 0; i < kMaxCandidateKeys; ++i) keys[i] = chain_[i]->key;
-    return candidatesFrom(keys);
-}
-
-Candidates CKeyManager::candidateKeysOfEntries() const {
-    std::array<char, kMaxCandidateKeys> keys{};
-    for (size_t i = 0; i < kMaxCandidateKeys; ++i) keys[i] = entry(i).key;
-    return candidatesFrom(keys);
 }
 
 void CKeyManager::composeEntry() {
     CKeyEntry& newest = entry(0);
+    if (newest.states.size() == 1) {
+        newest.text = newest.states.front()->text;
+        newest.backspaces = newest.states.front()->backspaces;
+        return;
+    }
     Text composed;
     int16_t backspaces = 0;
     for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
@@ -110,16 +111,38 @@ void CKeyManager::rebuildChain() {
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
         for (const StatePtr& state : entry(position).states) chain_.push_back(state);
-    while (chain_.size() < kRememberedKeys + 1) chain_.push_back(newState(kChainFillerKey, Text()));
+    while (chain_.size() < kRememberedKeys + 1) chain_.push_back(pool_.make(kChainFillerKey, Text()));
     linkChain();
+    recomputeHistories();
 }
 
 void CKeyManager::replayKey(char key) {
-    StatePtr state = newState(key, Text());
+    StatePtr state = pool_.make(key, Text());
     state->previous = chain_.front();
     chain_.insert(chain_.begin(), state);
+    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     CKeyEntry& newest = entry(0);
     newest.states.insert(newest.states.begin(), std::move(state));
+}
+
+// The newest key deleted more than the key before it had typed (a rule over
+// three or more keys). Deleting its text and typing back what it deleted,
+// as far as the remembered keys tell, restores the screen exactly; beyond
+// them nothing is deleted that cannot be typed back.
+void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) const {
+    Text olderTail;  // the end of the screen before the key before the undone one
+    for (size_t position = kRememberedKeys - 1; position >= 2; --position) {
+        const CKeyEntry& older = entry(position);
+        olderTail.resize(olderTail.size() - std::min<size_t>(olderTail.size(), size_t(std::max<int16_t>(older.backspaces, 0))));
+        olderTail += older.text;
+    }
+    const size_t reachedBack = size_t(undone.backspaces - length16(entry(1).text));
+    if (reachedBack > olderTail.size()) {
+        result.backspaces = int16_t(std::max(0, int(result.backspaces)));
+        return;
+    }
+    result.backspaces = length16(undone.text);
+    result.text = olderTail.substr(olderTail.size() - reachedBack) + entry(1).text;
 }
 
 EditResult CKeyManager::smartBackspace() {
@@ -135,9 +158,10 @@ EditResult CKeyManager::smartBackspace() {
     result.backspaces =
         int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
     result.text = before.text;
+    if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.
     newest_ = (newest_ + 1) % kRememberedKeys;
-    entry(kRememberedKeys - 1).assign(kFillerKey, Text());
+    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, Text());
     rebuildChain();
     return result;
 }

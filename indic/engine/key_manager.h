@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "key_state.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -16,26 +17,11 @@ constexpr char kChainFillerKey = 32;  // states made by rebuildChain()
 constexpr size_t kRememberedKeys = 8;
 constexpr size_t kMaxCandidateKeys = 4;
 
-struct CKeyManagerState {
-    CKeyManagerState(char newKey, Text newText) : key(newKey), text(std::move(newText)) {}
-
-    char key;
-    Text text;
-    int16_t backspaces = 0;
-    int16_t kind = 0;
-    int16_t category = 0;
-    bool viramaRemoved = false;
-    int16_t syllableCount = 0;
-    int16_t clusterSize = 0;
-    int16_t absorbedKeys = -1;
-    std::shared_ptr<CKeyManagerState> previous;
-};
-
-using StatePtr = std::shared_ptr<CKeyManagerState>;
+using StatePtr = StateRef;
 
 struct CKeyEntry {
     CKeyEntry() = default;
-    void assign(char newKey, Text newText);  // a fresh entry with one new state
+    void assign(StatePool& pool, char newKey, Text newText);  // a fresh entry with one new state
 
     char key = kFillerKey;
     std::vector<StatePtr> states;  // newest first
@@ -46,7 +32,7 @@ struct CKeyEntry {
 };
 
 struct Candidate {
-    uint32_t packedKeys;  // the keys, oldest first, as RuleTable::packKey packs them
+    uint32_t packedKeys;  // the keys as RuleTable::packKey packs them
     int16_t olderKeys;    // l: keys in the candidate besides the newest
 };
 using Candidates = std::array<Candidate, kMaxCandidateKeys>;
@@ -81,16 +67,23 @@ public:
     size_t chainLength() const { return chain_.size(); }
 
 private:
-    static Candidates candidatesFrom(const std::array<char, kMaxCandidateKeys>& newestFirst);
+    static Candidates candidatesFrom(uint32_t newestFirst);
+    static uint32_t historyByte(char key);
+    void recomputeHistories();
+    void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
     void linkChain();
     bool isClear() const { return entry(0).key == kFillerKey && cleared_; }
 
     bool cleared_ = false;
 
+    StatePool pool_;  // first: destroyed after everything that refers to its states
     // A ring of entries: a new key reuses the oldest entry's storage.
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
     std::vector<StatePtr> chain_;                      // newest first
+    // The four newest keys of the chain and of the entries, newest in the low byte.
+    uint32_t chainKeys_ = 0;
+    uint32_t entryKeys_ = 0;
 };
 
 }  // namespace talvorn

@@ -11,16 +11,7 @@ bool isAsciiLetter(char key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' 
 
 int16_t length16(const Text& text) { return int16_t(text.size()); }
 
-// What a rule matched from state P would make of the newest state, or
-// nothing when its condition fails.
-struct Outcome {
-    Text text;
-    int16_t extraBackspaces = 0;
-    int16_t syllableCount = 0;
-    int16_t clusterSize = 0;
-};
-
-const CKeyManagerState kNoState{kChainFillerKey, Text()};
+const CKeyManagerState kNoState{};  // what an absent state counts as
 
 }  // namespace
 
@@ -57,11 +48,68 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
     return edit;
 }
 
+// How a rule taken after state P shapes the newest state, or false when its
+// condition does not hold.
+bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, Outcome& outcome) const {
+    const CKeyManagerState& P = before ? *before : kNoState;
+    const bool afterConsonant = P.category == Consonant;
+    const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
+    outcome = Outcome{false, false, true, 0, P.syllableCount, P.clusterSize};
+    switch (rule.kind) {
+        case Sign:
+            return true;
+        case VowelSign:
+            if (!afterConsonant) return false;
+            if (halfLetters && !P.viramaRemoved) {
+                outcome.extraBackspaces = length16(virama_);
+                before->viramaRemoved = true;
+            }
+            return true;
+        case Vowel:
+        case Standalone:
+            outcome.syllableCount = int16_t(P.syllableCount + 1);
+            outcome.clusterSize = 1;
+            return true;
+        case Nukta:
+            if (!afterConsonant) return false;
+            outcome.viramaAfter = halfLetters;
+            outcome.extraBackspaces = halfLetters ? length16(virama_) : int16_t(0);
+            return true;
+        case Consonant:
+        case ConsonantSign:
+            if (rule.kind == Consonant) {
+                outcome.viramaAfter = halfLetters;
+                outcome.viramaBefore = afterConsonant && !halfLetters;
+            }
+            if (afterConsonant) {
+                outcome.clusterSize = int16_t(P.clusterSize + 1);
+            } else {
+                outcome.syllableCount = int16_t(P.syllableCount + 1);
+                outcome.clusterSize = 1;
+            }
+            return true;
+        case AfterVowel:
+            outcome.producesText = false;
+            return P.category == Vowel || P.category == VowelSign;
+        default:
+            outcome.syllableCount = outcome.clusterSize = 0;
+            return true;
+    }
+}
+
+// What the candidate's older keys left on the screen, which the new text replaces.
+int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
+    if (olderKeys == 0) return 0;
+    int16_t length = length16(keys_.state(size_t(olderKeys)).text);
+    for (int16_t q = int16_t(olderKeys - 1); q >= 1; --q) {
+        const CKeyManagerState& state = keys_.state(size_t(q));
+        length = int16_t(length + length16(state.text) - state.backspaces);
+    }
+    return length;
+}
+
 EditResult CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.state(0);
-    const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
-    const int16_t viramaLength = length16(virama_);
-
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
         const RuleTable::List* list = rules_.findPacked(candidate.packedKeys);
         if (!list) continue;
@@ -70,79 +118,21 @@ EditResult CIndicEngine::matchRules() {
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
 
-        CKeyManagerState& oldest = keys_.state(size_t(l));
-        CKeyManagerState* before = oldest.previous.get();
-        const CKeyManagerState& P = before ? *before : kNoState;
-        const bool afterConsonant = P.category == Consonant;
-
+        CKeyManagerState* before = keys_.state(size_t(l)).previous.get();
+        Outcome outcome;
         for (const CRule& rule : *list) {
-            Outcome outcome{Text(), 0, P.syllableCount, P.clusterSize};
-            switch (rule.kind) {
-                case Sign:
-                    outcome.text = rule.output;
-                    break;
-                case VowelSign:
-                    if (!afterConsonant) continue;
-                    outcome.text = rule.output;
-                    if (halfLetters && !P.viramaRemoved) {
-                        outcome.extraBackspaces = viramaLength;
-                        before->viramaRemoved = true;
-                    }
-                    break;
-                case Vowel:
-                case Standalone:
-                    outcome.text = rule.output;
-                    outcome.syllableCount = int16_t(P.syllableCount + 1);
-                    outcome.clusterSize = 1;
-                    break;
-                case Nukta:
-                    if (!afterConsonant) continue;
-                    outcome.text = rule.output;
-                    if (halfLetters) {
-                        outcome.text += virama_;
-                        outcome.extraBackspaces = viramaLength;
-                    }
-                    break;
-                case Consonant:
-                case ConsonantSign:
-                    outcome.text = rule.output;
-                    if (rule.kind == Consonant) {
-                        if (halfLetters) outcome.text += virama_;
-                        else if (afterConsonant) outcome.text.insert(0, virama_);
-                    }
-                    if (afterConsonant) {
-                        outcome.clusterSize = int16_t(P.clusterSize + 1);
-                    } else {
-                        outcome.syllableCount = int16_t(P.syllableCount + 1);
-                        outcome.clusterSize = 1;
-                    }
-                    break;
-                case AfterVowel:
-                    if (P.category != Vowel && P.category != VowelSign) continue;
-                    break;
-                default:
-                    outcome.text = rule.output;
-                    outcome.syllableCount = 0;
-                    outcome.clusterSize = 0;
-                    break;
-            }
-
-            int16_t backspaces = outcome.extraBackspaces;
-            if (l > 0) {
-                backspaces = int16_t(backspaces + length16(oldest.text));
-                for (int16_t q = int16_t(l - 1); q >= 1; --q) {
-                    const CKeyManagerState& state = keys_.state(size_t(q));
-                    backspaces = int16_t(backspaces + length16(state.text) - state.backspaces);
-                }
-            }
-            newest.text = outcome.text;
-            newest.backspaces = backspaces;
+            if (!ruleApplies(rule, before, outcome)) continue;
+            newest.text.clear();
+            if (outcome.viramaBefore) newest.text += virama_;
+            if (outcome.producesText) newest.text += rule.output;
+            if (outcome.viramaAfter) newest.text += virama_;
+            newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
             newest.category = rule.category;
             newest.syllableCount = outcome.syllableCount;
             newest.clusterSize = outcome.clusterSize;
             newest.absorbedKeys = l;
-            return EditResult{true, backspaces, std::move(outcome.text)};
+            return EditResult{true, newest.backspaces, newest.text};
         }
     }
 

@@ -19,11 +19,13 @@ std::vector<TextView> splitList(TextView text, char16_t separator) {
 
 template <typename Record>
 uint32_t KeyedLists<Record>::packKey(TextView key) {
+    // The newest (last) character goes into the low byte, so that the typed
+    // history, newest key first, gives every candidate by masking.
     if (key.empty() || key.size() > 4) return 0;
     uint32_t packed = 0;
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (key[i] == 0 || key[i] > 0x7F) return 0;
-        packed |= uint32_t(key[i]) << (8 * i);
+    for (char16_t unit : key) {
+        if (unit == 0 || unit > 0x7F) return 0;
+        packed = (packed << 8) | unit;
     }
     return packed;
 }
@@ -31,14 +33,15 @@ uint32_t KeyedLists<Record>::packKey(TextView key) {
 template <typename Record>
 Text KeyedLists<Record>::unpack(uint32_t packed) {
     Text key;
-    for (; packed != 0; packed >>= 8) key.push_back(char16_t(packed & 0xFF));
+    for (; packed != 0; packed >>= 8) key.insert(key.begin(), char16_t(packed & 0xFF));
     return key;
 }
 
 template <typename Record>
 size_t KeyedLists<Record>::slotIndex(uint32_t packed) const {
+    // Fibonacci hashing: the high bits of the product mix every key character.
     const size_t mask = slots_.size() - 1;
-    size_t index = (packed * 0x9E3779B1u) & mask;
+    size_t index = size_t((uint64_t(packed) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
     while (slots_[index].packed != 0 && slots_[index].packed != packed) index = (index + 1) & mask;
     return index;
 }

@@ -105,5 +105,17 @@ TEST(SmartBackspace, AfterAContextRuleRestoresTheTakenBackKey) {
     EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0928\u093E"));
 }
 
+TEST(SmartBackspace, AfterARuleOverThreeKeysTypesBackWhatItDeleted) {
+    auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
+    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); },
+                  u"USER");
+    typist.typeKeys("kLI");
+    EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u094D\u0933\u0940"));
+    typist.typeKeys("-");  // LI- replaces what L and I typed
+    EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u0963"));
+    typist.type(8);
+    EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u094D\u0933\u0940"));
+}
+
 }  // namespace
 }  // namespace talvorn::testing
