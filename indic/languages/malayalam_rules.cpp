@@ -20,9 +20,9 @@ constexpr int32_t k2 = 2;
 void addNumbersAndSigns(CIndicEngine& e) {
     // Ten, hundred, thousand, the quarter fractions; the date mark after a gap.
     e.addRuleList(7, 7, u"1@,1*,1',1q,2q,3q,,,,dt", u"\u0D70", noShift);
-    e.addRule(2, 2, u"aU", u"\u0D57", noShift);                          // au length mark
-    e.addRule(2, 2, u"u-", u"\u0D41\u0D4D", noShift);                    // samvruthokaram
-    e.addRule(6, 6, u"t", u"\u0D31\u0D4D\u0D31", noShift);               // റ്റ
+    e.addRule(2, 2, u"aU", u"\u0D57", noShift);                        // au length mark
+    e.addRule(2, 2, u"u-", u"\u0D41\u0D4D", noShift);                  // samvruthokaram
+    e.addRule(6, 6, u"t", u"\u0D31\u0D4D\u0D31", noShift);             // റ്റ
     e.addRule(6, 6, u"nR#n*R", u"\u0D28\u0D4D\u200D\u0D31", noShift);  // ന്‍റ
 }
 
@@ -58,8 +58,8 @@ void addChilluContextRules(CIndicEngine& e) {
     e.addContextRule(u"-n,-N,-r,-l,-L,-m", -1, 1000, 0, 0, 1, {});
     e.addContextRule(u"n_,N_,r_,l_,L_,m_", 0, 1000, 0, 0, 1, {});
     e.addContextRule(u"rr", 3, 1000, 1, 1, 2, {k0, k1});
-    e.addContextRule(u"nk", 2, 1000, 1, 1, 2, {'n', 'g', k0});        // ങ്ക
-    e.addContextRule(u"nC", 2, 1000, 1, 1, 2, {'n', 'j', k0});        // ഞ്ച
+    e.addContextRule(u"nk", 2, 1000, 1, 1, 2, {'n', 'g', k0});       // ങ്ക
+    e.addContextRule(u"nC", 2, 1000, 1, 1, 2, {'n', 'j', k0});       // ഞ്ച
     e.addContextRule(u"nch", 2, 1000, 1, 1, 3, {'n', 'j', k1, k0});  // ഞ്ച
 }
 

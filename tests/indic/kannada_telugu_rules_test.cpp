@@ -1,0 +1,143 @@
+// Kannada and Telugu typed through the real plug-in. Both type half letters
+// unless full letters are asked for, so a consonant that ends the keys shows
+// its virama.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugin.h"
+#include "typing.h"
+
+namespace talvorn::testing {
+namespace {
+
+struct Case {
+    std::string name;
+    std::u16string language;
+    std::string keys;
+    std::u16string screen;
+    Settings settings{};
+};
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << utf8(row.language) << " " << row.keys;
+}
+
+class KannadaTeluguScreen : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KannadaTeluguScreen, TypesTheExpectedScreen) {
+    const Case& row = GetParam();
+    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
+              describe(row.screen))
+        << utf8(row.language) << " keys " << row.keys;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+const Settings fullLetters{.fullLetters = true};
+const Settings latinDigits{.digitsLatin = true};
+const Settings panchamakshar{.kannadaRule = u"Panchamakshar"};
+// The typing rule is compared whole and case-sensitively: this is neither rule.
+const Settings unknownRule{.kannadaRule = u"anusvar"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kannada, KannadaTeluguScreen,
+    ::testing::Values(
+        // Short e and o are the plain keys, long ones the capitals.
+        Case{"e", u"Kannada", "e", u"\u0C8E"}, Case{"E", u"Kannada", "E", u"\u0C8F"},
+        Case{"o", u"Kannada", "o", u"\u0C92"}, Case{"O", u"Kannada", "O", u"\u0C93"},
+        Case{"ke", u"Kannada", "ke", u"\u0C95\u0CC6"},
+        Case{"kE", u"Kannada", "kE", u"\u0C95\u0CC7"},
+        Case{"ko", u"Kannada", "ko", u"\u0C95\u0CCA"},
+        Case{"kO", u"Kannada", "kO", u"\u0C95\u0CCB"},
+        // Alternatives keep what they typed before: e- is still the long e.
+        Case{"eDashKeepsLongE", u"Kannada", "ke-", u"\u0C95\u0CC7"},
+        // O- types the long o like O (the base tables' candra o is not Kannada).
+        Case{"ODash", u"Kannada", "O-", u"\u0C93"},
+        Case{"kODash", u"Kannada", "kO-", u"\u0C95\u0CCB"},
+        Case{"LengthMark", u"Kannada", "ke_", u"\u0C95\u0CD5"},
+        Case{"AiLengthMark", u"Kannada", "kaI", u"\u0C95\u0CD6"},
+        // The ya sign joins the consonant before it, as half and as full letter.
+        Case{"YaSign", u"Kannada", "kYa", u"\u0C95\u0CCD\u0CAF"},
+        Case{"YaSignLongA", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE"},
+        Case{"YaSignFullLetters", u"Kannada", "kYa", u"\u0C95\u0CCD\u0CAF", fullLetters},
+        Case{"YaSignLongAFullLetters", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE", fullLetters},
+        // m inside a word is the anusvara until a vowel or a consonant follows.
+        Case{"mEndingWord", u"Kannada", "am", u"\u0C85\u0C82"},
+        Case{"mBeforeVowel", u"Kannada", "ama", u"\u0C85\u0CAE"},
+        Case{"mAtWordStart", u"Kannada", "ma", u"\u0CAE"},
+        Case{"mAloneAtWordStart", u"Kannada", "m", u"\u0CAE\u0CCD"},
+        Case{"mBeforeConsonant", u"Kannada", "amka", u"\u0C85\u0CAE\u0CCD\u0C95"},
+        Case{"mDoubled", u"Kannada", "amma", u"\u0C85\u0CAE\u0CCD\u0CAE"},
+        Case{"mAfterSpace", u"Kannada", "a ma", u"\u0C85 \u0CAE"},
+        // Anusvar: n before a consonant is the anusvara; p, f, b keep it for m.
+        Case{"nk", u"Kannada", "anka", u"\u0C85\u0C82\u0C95"},
+        Case{"nch", u"Kannada", "ancha", u"\u0C85\u0C82\u0C9A"},
+        Case{"nt", u"Kannada", "anta", u"\u0C85\u0C82\u0CA4"},
+        Case{"nD", u"Kannada", "anDa", u"\u0C85\u0C82\u0CA1"},
+        Case{"mp", u"Kannada", "ampa", u"\u0C85\u0C82\u0CAA"},
+        Case{"nkAtWordStart", u"Kannada", "nka", u"\u0CA8\u0CCD\u0C95"},
+        // Panchamakshar: the nasal of the following consonant's class.
+        Case{"nkPanchamakshar", u"Kannada", "anka", u"\u0C85\u0C99\u0CCD\u0C95", panchamakshar},
+        Case{"ngPanchamakshar", u"Kannada", "anga", u"\u0C85\u0C99\u0CCD\u0C97", panchamakshar},
+        Case{"njPanchamakshar", u"Kannada", "anja", u"\u0C85\u0C9E\u0CCD\u0C9C", panchamakshar},
+        Case{"nCPanchamakshar", u"Kannada", "anCa", u"\u0C85\u0C9E\u0CCD\u0C9A", panchamakshar},
+        Case{"nchPanchamakshar", u"Kannada", "ancha", u"\u0C85\u0C9E\u0CCD\u0C9A", panchamakshar},
+        Case{"nTPanchamakshar", u"Kannada", "anTa", u"\u0C85\u0CA3\u0CCD\u0C9F", panchamakshar},
+        Case{"ntPanchamakshar", u"Kannada", "anta", u"\u0C85\u0CA8\u0CCD\u0CA4", panchamakshar},
+        Case{"mpPanchamakshar", u"Kannada", "ampa", u"\u0C85\u0CAE\u0CCD\u0CAA", panchamakshar},
+        Case{"mbPanchamakshar", u"Kannada", "amba", u"\u0C85\u0CAE\u0CCD\u0CAC", panchamakshar},
+        Case{"mEndingWordPanchamakshar", u"Kannada", "am", u"\u0C85\u0C82", panchamakshar},
+        Case{"nkAtWordStartPanchamakshar", u"Kannada", "nka", u"\u0CA8\u0CCD\u0C95", panchamakshar},
+        // Any other value: no nasal rules for n, but the m rules stay.
+        Case{"nkUnknownRule", u"Kannada", "anka", u"\u0C85\u0CA8\u0CCD\u0C95", unknownRule},
+        Case{"mEndingWordUnknownRule", u"Kannada", "am", u"\u0C85\u0C82", unknownRule},
+        Case{"mpUnknownRule", u"Kannada", "ampa", u"\u0C85\u0C82\u0CAA", unknownRule},
+        Case{"mBeforeConsonantUnknownRule", u"Kannada", "amka", u"\u0C85\u0CAE\u0CCD\u0C95",
+             unknownRule},
+        // Full letters: consonants without virama, the nasal rules unchanged.
+        Case{"kFullLetters", u"Kannada", "k", u"\u0C95", fullLetters},
+        Case{"nkFullLetters", u"Kannada", "anka", u"\u0C85\u0C82\u0C95", fullLetters},
+        Case{"mBeforeConsonantFullLetters", u"Kannada", "amka", u"\u0C85\u0CAE\u0CCD\u0C95",
+             fullLetters},
+        Case{"Digit", u"Kannada", "5", u"\u0CEB"},
+        Case{"DigitLatinDigits", u"Kannada", "5", u"5", latinDigits},
+        Case{"DashedDigitLatinDigits", u"Kannada", "5-", u"\u0CEB", latinDigits}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Telugu, KannadaTeluguScreen,
+    ::testing::Values(Case{"Tsa", u"Telugu", "c_a", u"\u0C58"},
+                      Case{"TsaHalfLetter", u"Telugu", "c_", u"\u0C58\u0C4D"},
+                      Case{"TsaFullLetters", u"Telugu", "c_", u"\u0C58", fullLetters},
+                      Case{"Dza", u"Telugu", "z_a", u"\u0C59"},
+                      Case{"Rrra", u"Telugu", "R_a", u"\u0C5A"},
+                      // Fraction digits for odd powers of four, for even powers, and tuumu.
+                      Case{"FractionZeroOdd", u"Telugu", "0_", u"\u0C78"},
+                      Case{"FractionThreeOdd", u"Telugu", "3_", u"\u0C7B"},
+                      Case{"FractionOneEven", u"Telugu", "1@", u"\u0C7C"},
+                      Case{"FractionThreeEven", u"Telugu", "3@", u"\u0C7E"},
+                      Case{"Tuumu", u"Telugu", "@", u"\u0C7F"},
+                      Case{"DoubledAt", u"Telugu", "@@", u"@"},
+                      Case{"DashedAt", u"Telugu", "@-", u"@"},
+                      Case{"FractionOneOddLatinDigits", u"Telugu", "1_", u"\u0C79", latinDigits},
+                      Case{"FractionOneEvenLatinDigits", u"Telugu", "1@", u"\u0C7C", latinDigits},
+                      Case{"DigitLatinDigits", u"Telugu", "5", u"5", latinDigits},
+                      // m and n as in Kannada's Anusvar rule, with a few more consonants.
+                      Case{"mEndingWord", u"Telugu", "am", u"\u0C05\u0C02"},
+                      Case{"mBeforeVowel", u"Telugu", "ama", u"\u0C05\u0C2E"},
+                      Case{"mAtWordStart", u"Telugu", "ma", u"\u0C2E"},
+                      Case{"mBeforeConsonant", u"Telugu", "amka", u"\u0C05\u0C2E\u0C4D\u0C15"},
+                      Case{"mp", u"Telugu", "ampa", u"\u0C05\u0C02\u0C2A"},
+                      Case{"nk", u"Telugu", "anka", u"\u0C05\u0C02\u0C15"},
+                      Case{"nch", u"Telugu", "ancha", u"\u0C05\u0C02\u0C1A"},
+                      Case{"nl", u"Telugu", "anla", u"\u0C05\u0C02\u0C32"},
+                      Case{"ns", u"Telugu", "ansa", u"\u0C05\u0C02\u0C38"},
+                      Case{"nkAtWordStart", u"Telugu", "nka", u"\u0C28\u0C4D\u0C15"},
+                      Case{"nkFullLetters", u"Telugu", "anka", u"\u0C05\u0C02\u0C15", fullLetters}),
+    caseName);
+
+}  // namespace
+}  // namespace talvorn::testing
