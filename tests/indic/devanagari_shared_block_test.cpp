@@ -6,6 +6,7 @@
 
 #include "plugin.h"
 #include "typing.h"
+#include "typist.h"
 
 namespace talvorn::testing {
 namespace {
@@ -59,6 +60,22 @@ TEST(DevanagariSharedBlock, ShortVowelsInEveryLanguageButSanskrit) {
         for (const Typed& row : shortVowels)
             EXPECT_EQ(describe(typedThroughPlugin(language, row.keys)), describe(row.screen))
                 << utf8(language) << " keys " << row.keys;
+    }
+}
+
+// The typing rules are read when the rules are built: a changed setting takes
+// effect when the settings page rebuilds the registry, without a new language.
+TEST(DevanagariSharedBlock, ChangedTypingRuleAppliesWhenTheRulesAreRebuilt) {
+    for (const std::u16string& language : {std::u16string(u"Hindi"), std::u16string(u"Kashmiri")}) {
+        auto engine = makeEngine(language);
+        engine->HindiTypingRule = u"Panchamakshar";
+        engine->KashmiriTypingRule = u"Panchamakshar";
+        engine->rebuildLanguageRegistry();
+        Typist typist(
+            [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+        typist.typeKeys("gangA");
+        EXPECT_EQ(describe(typist.screen()), describe(u"\u0917\u0919\u094D\u0917\u093E"))
+            << utf8(language);
     }
 }
 
