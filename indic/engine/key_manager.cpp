@@ -28,7 +28,7 @@ void CKeyManager::reset() {
     newest_ = 0;
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
-        chain_.push_back(entry(position).states.front());
+        chain_.pushBack(entry(position).states.front());
     linkChain();
     recomputeHistories();
     cleared_ = true;
@@ -50,8 +50,8 @@ void CKeyManager::appendKey(char key) {
     CKeyEntry& fresh = entry(0);
     fresh.assign(pool_, key, Text(1, char16_t(static_cast<unsigned char>(key))));
     fresh.states.front()->previous = chain_.front();
-    chain_.pop_back();
-    chain_.insert(chain_.begin(), fresh.states.front());
+    chain_.popBack();
+    chain_.pushFront(fresh.states.front());
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     entryKeys_ = (entryKeys_ << 8) | historyByte(key);
 }
@@ -110,8 +110,8 @@ void CKeyManager::composeEntry() {
 void CKeyManager::rebuildChain() {
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
-        for (const StatePtr& state : entry(position).states) chain_.push_back(state);
-    while (chain_.size() < kRememberedKeys + 1) chain_.push_back(pool_.make(kChainFillerKey, Text()));
+        for (const StatePtr& state : entry(position).states) chain_.pushBack(state);
+    while (chain_.size() < kRememberedKeys + 1) chain_.pushBack(pool_.make(kChainFillerKey, Text()));
     linkChain();
     recomputeHistories();
 }
@@ -119,7 +119,7 @@ void CKeyManager::rebuildChain() {
 void CKeyManager::replayKey(char key) {
     StatePtr state = pool_.make(key, Text());
     state->previous = chain_.front();
-    chain_.insert(chain_.begin(), state);
+    chain_.pushFront(state);
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     CKeyEntry& newest = entry(0);
     newest.states.insert(newest.states.begin(), std::move(state));

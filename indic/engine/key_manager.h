@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "key_state.h"
+#include "state_chain.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -80,7 +81,7 @@ private:
     // A ring of entries: a new key reuses the oldest entry's storage.
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
-    std::vector<StatePtr> chain_;                      // newest first
+    StateChain chain_;
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;
