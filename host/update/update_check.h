@@ -34,6 +34,9 @@ class UpdateCheck {
     // running then is abandoned: it no longer touches *lastUpdateCheckedOn
     // and ends with the process.
     void stop(unsigned timeoutMs = 1000);
+    // Waits at most timeoutMs for the thread to end by itself, without asking
+    // it to; true when no thread is running any more.
+    bool waitForEnd(unsigned timeoutMs);
 
   private:
     MessageSink showMessage_;

@@ -80,4 +80,8 @@ void UpdateCheck::stop(unsigned timeoutMs) {
     thread_ = nullptr;
 }
 
+bool UpdateCheck::waitForEnd(unsigned timeoutMs) {
+    return thread_ == nullptr || WaitForSingleObject(thread_, timeoutMs) == WAIT_OBJECT_0;
+}
+
 }  // namespace talvorn
