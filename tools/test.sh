@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds Talvorn every way it ships and runs every test:
+#   1. native build: unit tests of the engine, rule sets, command line, host core
+#   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
+#   3. Windows cross build: the distribution folder, its exports and imports
+#   4. end-to-end tests of the distribution under Wine on a virtual display
+# Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh || exit 1
+
+jobs=$(nproc)
+stages_passed=0
+stages_failed=0
+stage() {
+    local name=$1
+    shift
+    echo
+    echo "=== $name"
+    if "$@"; then
+        stages_passed=$((stages_passed + 1))
+    else
+        stages_failed=$((stages_failed + 1))
+        echo "=== FAILED: $name"
+    fi
+}
+
+native() {
+    cmake --preset linux >/dev/null && cmake --build --preset linux -j "$jobs" &&
+        ctest --preset linux -j "$jobs"
+}
+sanitized() {
+    cmake --preset linux-asan >/dev/null && cmake --build --preset linux-asan -j "$jobs" &&
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset linux-asan -j "$jobs"
+}
+windows() {
+    cmake --preset windows >/dev/null && cmake --build --preset windows -j "$jobs" &&
+        tests/windows/check_binaries.sh build/windows
+}
+
+stage "native build and unit tests" native
+stage "sanitizer build and unit tests" sanitized
+stage "Windows cross build and distribution" windows
+stage "end-to-end tests under Wine" tests/wine/run.sh build/windows
+if [ -x tests/wine/update_check_test.sh ]; then
+    stage "update check under Wine" tests/wine/update_check_test.sh build/windows
+fi
+if [ -x tools/assets/generate.sh ]; then
+    stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
+fi
+
+echo
+echo "stages: $stages_passed passed, $stages_failed failed"
+[ "$stages_failed" -eq 0 ]
