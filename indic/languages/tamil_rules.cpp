@@ -38,6 +38,9 @@ void addSimilarLetterRules(CIndicEngine& e) {
 }  // namespace
 
 void addTamilRules(CIndicEngine& e) {
+    // Tamil has no avagraha: the base tables' one would land on the unassigned
+    // U+0BBD.
+    e.removeRule(8, u".a");
     addSimilarLetterRules(e);
     // Day, month, year, debit, credit, as above, rupee and number signs.
     e.addRuleList(7, 7, u"Dy,Mo,Yr,Db,Cr,Ab,Rs-,No", u"\u0BF3", noShift);

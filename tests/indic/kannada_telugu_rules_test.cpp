@@ -45,6 +45,9 @@ const Settings unknownRule{.kannadaRule = u"anusvar"};
 INSTANTIATE_TEST_SUITE_P(
     Kannada, KannadaTeluguScreen,
     ::testing::Values(
+        // Half letters: the virama stays until a vowel sign follows.
+        Case{"kaa", u"Kannada", "kaa", u"\u0C95\u0CBE"},
+        Case{"kta", u"Kannada", "kta", u"\u0C95\u0CCD\u0CA4"},
         // Short e and o are the plain keys, long ones the capitals.
         Case{"e", u"Kannada", "e", u"\u0C8E"}, Case{"E", u"Kannada", "E", u"\u0C8F"},
         Case{"o", u"Kannada", "o", u"\u0C92"}, Case{"O", u"Kannada", "O", u"\u0C93"},

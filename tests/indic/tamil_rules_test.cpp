@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"AsAboveSign", "Ab", u"\u0BF8"}, Case{"RupeeSign", "Rs-", u"\u0BF9"},
                       Case{"NumberSign", "No", u"\u0BFA"},
                       Case{"RupeeSignOfBaseTables", "Rs", u"\u20B9"}, Case{"Om", "OM", u"\u0BD0"},
+                      // No avagraha: the dot passes through and a is the vowel.
+                      Case{"NoAvagraha", ".a", u".\u0B85"},
                       // The numeral signs exist only while digits are Tamil.
                       Case{"Ten", "1@", u"\u0BF0"}, Case{"Hundred", "1*", u"\u0BF1"},
                       Case{"Thousand", "1'", u"\u0BF2"}, Case{"Digit", "5", u"\u0BEB"},
