@@ -1,0 +1,196 @@
+"""Draws the keyboard picture of one or two languages that share a picture:
+the keys with what each key and Shift+key types, then the key sequences of
+vowels, signs and conjuncts, all read from the language tables."""
+
+import unicodedata
+
+import cairo
+
+from text_drawing import KEY_FONT, LATIN_FONT, draw_fitted, draw_text, hex_colour
+
+KEY_ROWS = [
+    ("`1234567890-=", "~!@#$%^&*()_+", 0.0),
+    ("qwertyuiop[]\\", "QWERTYUIOP{}|", 0.5),
+    ("asdfghjkl;'", "ASDFGHJKL:\"", 0.75),
+    ("zxcvbnm,./", "ZXCVBNM<>?", 1.25),
+]
+MARGIN = 14
+KEY = 60
+GAP = 4
+TITLE_HEIGHT = 40
+CELL_WIDTH = 74
+CELL_GAP = 4
+HEADING_HEIGHT = 22
+
+BACKGROUND = "#f2f4f8"
+KEY_FILL = "#ffffff"
+UNUSED_FILL = "#e6e9ef"
+BORDER = "#9aa7bf"
+LATIN = "#6b778c"
+TITLE = "#1f3f77"
+LAYER_COLOURS = ["#14254a", "#9a3d0c"]
+
+# Each section with its heading and the most lines of cells it may fill.
+SECTIONS = [("vowel", "Vowels: alone, and after {consonant}", 3),
+            ("sign", "Signs after {consonant}", 2),
+            ("conjunct", "Conjuncts", 1)]
+
+
+def keyboard_width():
+    widest = max(offset + len(plain) for plain, _, offset in KEY_ROWS)
+    return int(MARGIN * 2 + widest * (KEY + GAP))
+
+
+def rounded_rectangle(context, x, y, width, height, radius):
+    context.new_sub_path()
+    context.arc(x + width - radius, y + radius, radius, -1.5708, 0)
+    context.arc(x + width - radius, y + height - radius, radius, 0, 1.5708)
+    context.arc(x + radius, y + height - radius, radius, 1.5708, 3.1416)
+    context.arc(x + radius, y + radius, radius, 3.1416, 4.7124)
+    context.close_path()
+
+
+def box(context, x, y, width, height, fill):
+    rounded_rectangle(context, x + 0.5, y + 0.5, width - 1, height - 1, 5)
+    context.set_source_rgb(*hex_colour(fill))
+    context.fill_preserve()
+    context.set_source_rgb(*hex_colour(BORDER))
+    context.set_line_width(1)
+    context.stroke()
+
+
+class Picture:
+    def __init__(self, sheets):
+        self.sheets = sheets  # one, or a language and a second script beneath it
+        self.width = keyboard_width()
+        self.cells_per_row = (self.width - 2 * MARGIN + CELL_GAP) // (CELL_WIDTH + CELL_GAP)
+        self.cell_height = 20 + 24 * len(sheets)
+
+    def key_texts(self, key):
+        texts = [sheet.key_caps.get(key, "") for sheet in self.sheets]
+        return [text if is_assigned(text) else "" for text in texts]
+
+    def draw_key(self, context, x, y, plain, shifted):
+        lower, upper = self.key_texts(plain), self.key_texts(shifted)
+        used = any(lower) or any(upper)
+        box(context, x, y, KEY, KEY, KEY_FILL if used else UNUSED_FILL)
+        draw_text(context, shifted, KEY_FONT, 11, LATIN, x + 5, y + 3)
+        draw_text(context, plain, KEY_FONT, 11, LATIN, x + 5, y + KEY - 18)
+        layers = len(self.sheets)
+        column = (KEY - 20) / layers
+        for layer in range(layers):
+            colour = LAYER_COLOURS[layer]
+            font = self.sheets[layer].font
+            left = x + 18 + layer * column
+            size = 22 if layers == 1 else 17
+            draw_fitted(context, upper[layer], font, size, colour, (left, y + 3, column - 2, 24))
+            draw_fitted(context, lower[layer], font, size, colour,
+                        (left, y + KEY - 29, column - 2, 24))
+
+    def draw_keyboard(self, context, top):
+        for row, (plain, shifted, offset) in enumerate(KEY_ROWS):
+            y = top + row * (KEY + GAP)
+            for column, (lower, upper) in enumerate(zip(plain, shifted)):
+                x = MARGIN + (offset + column) * (KEY + GAP)
+                self.draw_key(context, x, y, lower, upper)
+        return top + len(KEY_ROWS) * (KEY + GAP)
+
+    def cells(self, section, lines):
+        """(label, [text per layer]) of a section, in the first language's order."""
+        result = []
+        for row in self.sheets[0].section(section):
+            texts = []
+            for sheet in self.sheets:
+                match = sheet.row_for_key(section, row.keys[0])
+                texts.append(cell_text(section, match) if match else "")
+            if any(texts) and all(is_assigned(text) for text in texts):
+                result.append((" ".join(row.keys[:2]), texts))
+        return result[:lines * self.cells_per_row]
+
+    def section_height(self, section, lines):
+        count = len(self.cells(section, lines))
+        if count == 0:
+            return 0
+        lines = -(-count // self.cells_per_row)
+        return HEADING_HEIGHT + lines * (self.cell_height + CELL_GAP)
+
+    def draw_cell(self, context, x, y, label, texts):
+        box(context, x, y, CELL_WIDTH, self.cell_height, KEY_FILL)
+        draw_fitted(context, label, KEY_FONT, 11, LATIN, (x + 3, y + 3, CELL_WIDTH - 6, 13))
+        for layer, text in enumerate(texts):
+            draw_fitted(context, text, self.sheets[layer].font, 18, LAYER_COLOURS[layer],
+                        (x + 3, y + 19 + 24 * layer, CELL_WIDTH - 6, 22))
+
+    def draw_section(self, context, top, section, heading, lines):
+        cells = self.cells(section, lines)
+        if not cells:
+            return top
+        consonant = self.sheets[0].sample_consonant
+        draw_text(context, heading.format(consonant=consonant), LATIN_FONT, 12, TITLE,
+                  MARGIN, top + 3, bold=True)
+        top += HEADING_HEIGHT
+        for index, (label, texts) in enumerate(cells):
+            line, column = divmod(index, self.cells_per_row)
+            self.draw_cell(context, MARGIN + column * (CELL_WIDTH + CELL_GAP),
+                           top + line * (self.cell_height + CELL_GAP), label, texts)
+        return top + self.section_height(section, lines) - HEADING_HEIGHT
+
+    def title(self):
+        first = self.sheets[0]
+        if len(self.sheets) == 1:
+            return f"{first.language} ({first.script}) — Talvorn Indic"
+        return (f"{first.language} — {first.script} (blue) with "
+                f"{self.sheets[1].script} (brown) — Talvorn Indic")
+
+    def height(self):
+        sections = sum(self.section_height(name, lines) + 6 for name, _, lines in SECTIONS)
+        return TITLE_HEIGHT + len(KEY_ROWS) * (KEY + GAP) + 8 + sections + MARGIN
+
+    def draw(self):
+        surface = cairo.ImageSurface(cairo.FORMAT_RGB24, self.width, self.height())
+        context = cairo.Context(surface)
+        context.set_source_rgb(*hex_colour(BACKGROUND))
+        context.paint()
+        draw_text(context, self.title(), LATIN_FONT, 16, TITLE, MARGIN, 10, bold=True)
+        legend = "upper: Shift+key    lower: key"
+        draw_text(context, legend, LATIN_FONT, 11, LATIN, self.width - MARGIN - 190, 14)
+        top = self.draw_keyboard(context, TITLE_HEIGHT) + 8
+        for name, heading, lines in SECTIONS:
+            top = self.draw_section(context, top, name, heading, lines) + 6
+        return surface
+
+
+def is_assigned(text):
+    """False for text holding a code point that no Unicode character has."""
+    return all(unicodedata.name(c, None) or c in "\u200c\u200d" for c in text)
+
+
+def cell_text(section, row):
+    if section == "vowel":
+        return "  ".join(text for text in (row.alone, row.after) if text)
+    if section == "sign":
+        return row.after or row.alone
+    return row.alone
+
+
+def english_picture():
+    """The built-in English keyboard: every key types what it shows."""
+    width = keyboard_width()
+    height = TITLE_HEIGHT + len(KEY_ROWS) * (KEY + GAP) + 40
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, width, height)
+    context = cairo.Context(surface)
+    context.set_source_rgb(*hex_colour(BACKGROUND))
+    context.paint()
+    draw_text(context, "English — TalvornIME", LATIN_FONT, 16, TITLE, MARGIN, 10, bold=True)
+    for row, (plain, shifted, offset) in enumerate(KEY_ROWS):
+        y = TITLE_HEIGHT + row * (KEY + GAP)
+        for column, (lower, upper) in enumerate(zip(plain, shifted)):
+            x = MARGIN + (offset + column) * (KEY + GAP)
+            box(context, x, y, KEY, KEY, KEY_FILL)
+            draw_fitted(context, upper, LATIN_FONT, 20, LAYER_COLOURS[0], (x + 8, y + 4, 44, 24))
+            draw_fitted(context, lower, LATIN_FONT, 20, LAYER_COLOURS[0],
+                        (x + 8, y + KEY - 28, 44, 24))
+    note = ("The built-in English keyboard leaves typing untouched. "
+            "Choose a language in the tray menu to type in its script.")
+    draw_text(context, note, LATIN_FONT, 12, LATIN, MARGIN, height - 30)
+    return surface
