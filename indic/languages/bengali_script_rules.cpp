@@ -57,16 +57,18 @@ void addBengaliContextRules(CIndicEngine& e) {
 }
 
 // Inside a word n before k is ঙ, and ng before a vowel, H, : or h is ঙ plus g
-// rather than the anusvara.
+// rather than the anusvara. A, I and U are the same vowels as a, ee and oo.
 void addVelarNasalContextRules(CIndicEngine& e) {
     e.addContextRule(u"nk", 2, 1000, 2, 2, 2, {'N', 'G', k0});
     e.addContextRule(u"ngo,nga,ngi,nge,ngu,ngO,ngH,ng:,ngh", 2, 1000, 1, 1, 3, {'N', 'G', k1, k0});
+    e.addContextRule(u"ngA,ngI,ngU", 2, 1000, 1, 1, 3, {'N', 'G', k1, k0});
 }
 
 // Manipuri keeps the anusvara and types the g after it.
 void addManipuriContextRules(CIndicEngine& e) {
     e.addContextRule(u"ngo,nga,ngi,nge,ngu,ngO,ngH,ng:", 2, 1000, 1, 1000, 3, {'M', k1, k0});
     e.addContextRule(u"ngh", 2, 1000, 1, 1, 3, {'M', k1, k0});
+    e.addContextRule(u"ngA,ngI,ngU", 2, 1000, 1, 1000, 3, {'M', k1, k0});
 }
 
 void addContextRules(CIndicEngine& e) {

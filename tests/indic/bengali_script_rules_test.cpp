@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ngBeforeInherentVowel", u"Bengali", "bango", u"\u09AC\u09BE\u0999\u09CD\u0997"},
         Case{"ngBeforeH", u"Bengali", "bangh", u"\u09AC\u09BE\u0999\u09CD\u0998"},
         Case{"ngAtWordStart", u"Bengali", "nga", u"\u0982\u0986"},
+        // A, I and U are a, ee and oo: ng before them is ঙ plus g too.
+        Case{"ngBeforeCapitalA", u"Bengali", "bangA", u"\u09AC\u09BE\u0999\u09CD\u0997\u09BE"},
+        Case{"ngBeforeCapitalI", u"Bengali", "bangI", u"\u09AC\u09BE\u0999\u09CD\u0997\u09C0"},
+        Case{"ngBeforeCapitalU", u"Bengali", "bangU", u"\u09AC\u09BE\u0999\u09CD\u0997\u09C2"},
+        Case{"ngBeforeEe", u"Bengali", "bangee", u"\u09AC\u09BE\u0999\u09CD\u0997\u09C0"},
         // The consonants of the base tables that Assamese and Manipuri replace.
         Case{"r", u"Bengali", "r", u"\u09B0"}, Case{"w", u"Bengali", "w", u"\u09AC"},
         Case{"v", u"Bengali", "v", u"\u09AD"}),
@@ -115,19 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Assamese, BengaliScriptScreen,
-    ::testing::Values(Case{"r", u"Assamese", "r", u"\u09F0"},
-                      Case{"w", u"Assamese", "w", u"\u09F1"},
-                      Case{"v", u"Assamese", "v", u"\u09F1"},
-                      Case{"nk", u"Assamese", "anka", u"\u0986\u0999\u09CD\u0995\u09BE"},
-                      Case{"nkAtWordStart", u"Assamese", "nk", u"\u09A8\u09CD\u0995"},
-                      Case{"ngEndingWord", u"Assamese", "bang", u"\u09AC\u09BE\u0982"},
-                      Case{"ngBeforeVowel", u"Assamese", "banga",
-                           u"\u09AC\u09BE\u0999\u09CD\u0997\u09BE"},
-                      Case{"ngBeforeH", u"Assamese", "bangh", u"\u09AC\u09BE\u0999\u09CD\u0998"},
-                      // The rules of y and x are Bengali's only.
-                      Case{"yAtWordStart", u"Assamese", "y", u"\u09DF"},
-                      Case{"ky", u"Assamese", "ky", u"\u0995\u09CD\u09DF"},
-                      Case{"nj", u"Assamese", "anj", u"\u0986\u09A8\u09CD\u099C"}),
+    ::testing::Values(
+        Case{"r", u"Assamese", "r", u"\u09F0"}, Case{"w", u"Assamese", "w", u"\u09F1"},
+        Case{"v", u"Assamese", "v", u"\u09F1"},
+        Case{"nk", u"Assamese", "anka", u"\u0986\u0999\u09CD\u0995\u09BE"},
+        Case{"nkAtWordStart", u"Assamese", "nk", u"\u09A8\u09CD\u0995"},
+        Case{"ngEndingWord", u"Assamese", "bang", u"\u09AC\u09BE\u0982"},
+        Case{"ngBeforeVowel", u"Assamese", "banga", u"\u09AC\u09BE\u0999\u09CD\u0997\u09BE"},
+        Case{"ngBeforeH", u"Assamese", "bangh", u"\u09AC\u09BE\u0999\u09CD\u0998"},
+        Case{"ngBeforeCapitalI", u"Assamese", "bangI", u"\u09AC\u09BE\u0999\u09CD\u0997\u09C0"},
+        // The rules of y and x are Bengali's only.
+        Case{"yAtWordStart", u"Assamese", "y", u"\u09DF"},
+        Case{"ky", u"Assamese", "ky", u"\u0995\u09CD\u09DF"},
+        Case{"nj", u"Assamese", "anj", u"\u0986\u09A8\u09CD\u099C"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ngBeforeH", u"Manipuri", "bangh", u"\u09AC\u09BE\u0982\u0998"},
         Case{"ngEndingWord", u"Manipuri", "bang", u"\u09AC\u09BE\u0982"},
         Case{"ngAtWordStart", u"Manipuri", "nga", u"\u0982\u0986"},
+        Case{"ngBeforeCapitalA", u"Manipuri", "bangA", u"\u09AC\u09BE\u0982\u0997\u09BE"},
         // No velar nasal before k, and no rules of y.
         Case{"nk", u"Manipuri", "anka", u"\u0986\u09A8\u09CD\u0995\u09BE"},
         Case{"yAtWordStart", u"Manipuri", "y", u"\u09DF"}),
