@@ -28,6 +28,7 @@ public:
         uint32_t character;
         bool ctrl;
         bool alt;
+        int resetsBefore;  // resets seen before this call
     };
 
     explicit ScriptedKeyboard(std::u16string name, std::u16string languages = u"One,Two",
@@ -47,7 +48,7 @@ public:
         language_ = language;
     }
     void process(uint32_t character, bool ctrl, bool alt, KeyOutput& output) override {
-        processCalls.push_back({character, ctrl, alt});
+        processCalls.push_back({character, ctrl, alt, resets});
         output.clear();
         if (answers.empty()) return;
         const Answer answer = answers.front();
@@ -77,8 +78,8 @@ private:
     std::u16string version_;
 };
 
-// Records every platform call of the hook. Keys are translated from a small table; every
-// injected batch is applied to a simulated screen.
+// Records every platform call of the hook. Keys are translated from a small table (letters
+// upper-cased while Shift is down); every injected batch is applied to a simulated screen.
 class FakeHookPlatform : public HookPlatform {
 public:
     void readKeyState(KeyStateArray& state) override {
@@ -90,12 +91,15 @@ public:
                   std::span<char16_t, kTranslationUnits> buffer) override {
         translatedWith.push_back(state);
         translatedFor.push_back(window);
-        const auto entry = layout.find(virtualKey);
-        if (entry == layout.end()) return 0;
+        const bool shift = (state[0x10] & 0x80) != 0;
+        const auto shifted = shiftedLayout.find(virtualKey);
+        const auto entry = shift && shifted != shiftedLayout.end() ? shifted : layout.find(virtualKey);
+        if (entry == layout.end() || entry == shiftedLayout.end()) return 0;
         if (entry->second.empty()) return -1;  // a dead key
         std::size_t count = 0;
         for (; count < entry->second.size() && count < buffer.size(); ++count) {
-            buffer[count] = entry->second[count];
+            const char16_t unit = entry->second[count];
+            buffer[count] = shift && unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
         }
         return static_cast<int>(count);
     }
@@ -119,6 +123,7 @@ public:
     KeyStateArray keyState{};
     WindowId foreground = 1;
     std::map<uint32_t, std::u16string> layout;  // virtual key to characters ("" = dead key)
+    std::map<uint32_t, std::u16string> shiftedLayout;  // the same with Shift, where it differs
     std::u16string screen;
 
     int keyStateReads = 0;
