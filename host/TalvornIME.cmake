@@ -35,8 +35,8 @@ add_custom_target(TalvornIME_dist ALL
         -DPLUGIN=$<TARGET_FILE:TalvornIndic> -DDATA_DIR=${CMAKE_SOURCE_DIR}/dist-data
         -P ${CMAKE_CURRENT_SOURCE_DIR}/TalvornIME.cmake
     COMMAND ${CMAKE_COMMAND} -E rm -f ${TALVORN_DIST_ROOT}/TalvornIME.zip
-    COMMAND ${CMAKE_COMMAND} -E tar cf TalvornIME.zip --format=zip TalvornIME
-    WORKING_DIRECTORY ${TALVORN_DIST_ROOT}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${TALVORN_DIST_ROOT}
+        ${CMAKE_COMMAND} -E tar cf TalvornIME.zip --format=zip TalvornIME
     COMMENT "Distribution folder and zip in ${TALVORN_DIST_ROOT}"
     VERBATIM)
 add_dependencies(TalvornIME_dist TalvornIME TalvornIndic)

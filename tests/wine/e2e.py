@@ -1,0 +1,251 @@
+"""End-to-end tests of the distribution folder under Wine: TalvornIME with the TalvornIndic
+plug-in types into another program's EDIT control.
+
+    python3 e2e.py DIST_FOLDER BIN_FOLDER
+
+DIST_FOLDER holds TalvornIME.exe and TalvornIndic.dll; BIN_FOLDER holds edit_app.exe and
+probe.exe. Prints one line per check and "N passed, M failed"; exits 1 on any failure."""
+
+import os
+import shutil
+import sys
+import time
+
+from wine_session import EditApp, WineSession, wait_until
+
+CONFIG_NAME = "talvornimeconfig.ini"
+PROGRAM_NAME = "TalvornIME"
+ALREADY_RUNNING = ("TalvornIME is already running. TalvornIME icon is placed in System Tray "
+                   "(bottom right corner).\nClick on icon to open menu, select your language "
+                   "and start typing.")
+NO_KEYBOARD = ("TalvornIME did not find any keyboard layout. Please extract all the files and "
+               "try to run it again.")
+HOOK_TRACE = b"WH_KEYBOARD_LL"
+UPDATE_TIME = "1700000000"
+DEFAULT_SHORTCUT_LINES = ["ToggleKey=00F9", "KeyboardKey=10F9", "HelpKey=10F8",
+                          "SettingsKey=10F7", "MenuKey=10F6", "ExitKey=10Q"]
+
+
+class Results:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, name, condition, detail=""):
+        if condition:
+            self.passed += 1
+            print(f"PASS {name}")
+        else:
+            self.failed += 1
+            print(f"FAIL {name}" + (f": {detail}" if detail else ""))
+        sys.stdout.flush()
+        return condition
+
+    def expect_equal(self, name, actual, expected):
+        return self.check(name, actual == expected, f"got {actual!r}, expected {expected!r}")
+
+
+def config_text(current, last):
+    """A prepared configuration: keyboard choices, no help window, no update check."""
+    lines = [f"CurrentSelectedKeyboard={current[0]}", f"CurrentSelectedLanguage={current[1]}",
+             f"LastSelectedKeyboard={last[0]}", f"LastSelectedLanguage={last[1]}",
+             "HideKeyboard=1", "CheckForUpdate=0", f"LastUpdateCheckedOn={UPDATE_TIME}"]
+    return "".join(line + "\r\n" for line in lines)
+
+
+def expected_config_lines(current, last):
+    return ([f"CurrentSelectedKeyboard={current[0]}", f"CurrentSelectedLanguage={current[1]}",
+             f"LastSelectedKeyboard={last[0]}", f"LastSelectedLanguage={last[1]}"]
+            + DEFAULT_SHORTCUT_LINES
+            + ["HideKeyboard=1", "BlockShortcutKey=0", "CheckForUpdate=0",
+               f"LastUpdateCheckedOn={UPDATE_TIME}"])
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as file:
+            return file.read()
+    except FileNotFoundError:
+        return b""
+
+
+class Program:
+    """One copy of the distribution folder and the TalvornIME started from it."""
+
+    def __init__(self, session, folder, probe):
+        self.session = session
+        self.folder = folder
+        self.probe = probe
+        self.exe = os.path.join(folder, "TalvornIME.exe")
+        self.config = os.path.join(folder, CONFIG_NAME)
+        self.process = None
+
+    def write_config(self, text):
+        with open(self.config, "wb") as file:
+            file.write(text.encode("latin-1"))
+
+    def start(self, trace_path=None):
+        debug = "-all,+hook" if trace_path else None
+        self.process = self.session.launch(self.exe, debug=debug, stderr_path=trace_path)
+        return self.process
+
+    def icon_present(self):
+        code, _ = self.session.run(self.probe, "icon")
+        return code == 0
+
+    def wait_until_ready(self):
+        """The tray icon is added after the hook is installed."""
+        return wait_until(self.icon_present, 30, interval=0.3)
+
+    def message_box(self, timeout=20):
+        def read():
+            code, text = self.session.run(self.probe, "message", PROGRAM_NAME)
+            return text[:-1] if code == 0 and text.endswith("\n") else None
+        return wait_until(read, timeout, interval=0.3)
+
+    def dismiss_message_box(self):
+        self.session.run(self.probe, "dismiss", PROGRAM_NAME)
+
+    def wait_for_exit(self, process=None, timeout=15):
+        process = process or self.process
+        wait_until(lambda: process.poll() is not None, timeout)
+        return process.poll()
+
+
+def type_case(results, app, name, keys, expected):
+    app.clear()
+    app.keys("Home")  # ends the plug-in's word
+    app.type(keys)
+    results.expect_equal(name, app.wait_for_text(expected), expected)
+
+
+def test_hindi_session(results, session, app, program):
+    """Hindi typing, Ctrl chords, a second start, F9 to English and Ctrl+Q."""
+    program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English")))
+    trace = os.path.join(session.root, "hook-trace.txt")
+    program.start(trace_path=trace)
+    if not results.check("the tray icon appears", program.wait_until_ready()):
+        return
+    results.check("the hook is installed (control for the no-plug-in case)",
+                  HOOK_TRACE in read_bytes(trace))
+
+    type_case(results, app, "Hindi: k a a gives का", "kaa", "का")
+    type_case(results, app, "Hindi: h i n d I space gives हिंदी", "hindI ", "हिंदी ")
+    type_case(results, app, "Hindi: n a m a s t e space", "namaste ", "नमस्ते ")
+
+    # Copy and paste only work if Ctrl+C and Ctrl+V reach the application untouched; a
+    # transliterated c or v would add Devanagari letters.
+    type_case(results, app, "Hindi: k a a before the Ctrl chords", "kaa", "का")
+    app.keys("shift+Home", "ctrl+c", "End", "ctrl+v")
+    results.expect_equal("a key with Ctrl held is not transliterated (Ctrl+C, Ctrl+V)",
+                         app.wait_for_text("काका"), "काका")
+
+    second = program.session.launch(program.exe)
+    results.expect_equal("a second start shows the already-running message",
+                         program.message_box(), ALREADY_RUNNING)
+    program.dismiss_message_box()
+    results.expect_equal("the second start ends with exit code 0",
+                         program.wait_for_exit(second), 0)
+    results.check("the first copy keeps running", program.process.poll() is None)
+    app.activate()  # the message box was the active window
+    type_case(results, app, "the first copy still types Hindi", "kaa", "का")
+
+    app.clear()
+    app.keys("Home", "F9")
+    app.type("kaa hindI")
+    results.expect_equal("F9 switches to English: keys pass untouched",
+                         app.wait_for_text("kaa hindI"), "kaa hindI")
+
+    app.keys("ctrl+q")
+    results.expect_equal("Ctrl+Q ends the program with exit code 0", program.wait_for_exit(), 0)
+    results.check("no tray icon after exit", not program.icon_present())
+    results.expect_equal(
+        "the configuration holds the fourteen lines with English current, Hindi last",
+        read_bytes(program.config).decode("latin-1").split("\r\n"),
+        expected_config_lines(("TalvornIME", "English"), ("Talvorn Indic", "Hindi")) + [""])
+
+
+def test_modi_session(results, session, app, program):
+    """Marathi Modi outside the Basic Multilingual Plane, then F9 back to Hindi."""
+    program.write_config(
+        config_text(("Talvorn Indic", "Marathi Modi"), ("Talvorn Indic", "Hindi")))
+    program.start()
+    if not results.check("the program starts with Marathi Modi", program.wait_until_ready()):
+        return
+    # k a a gives KA and the AA sign; S h takes back SSA's two units for SHA.
+    app.clear()
+    app.keys("Home")
+    app.type("kaaSh")
+    expected = "\U0001160E\U00011630\U0001162C"
+    results.expect_equal("Marathi Modi: k a a S h gives 𑘎𑘰𑘬", app.wait_for_text(expected),
+                         expected)
+    results.expect_equal("Marathi Modi arrives as surrogate pairs",
+                         [hex(unit) for unit in app.units()],
+                         ["0xd805", "0xde0e", "0xd805", "0xde30", "0xd805", "0xde2c"])
+    app.clear()
+    app.keys("Home", "F9")
+    app.type("kaa")
+    results.expect_equal("F9 switches back to Hindi", app.wait_for_text("का"), "का")
+    app.keys("ctrl+q")
+    results.expect_equal("Ctrl+Q ends the program", program.wait_for_exit(), 0)
+    results.expect_equal(
+        "the configuration records Hindi current and Marathi Modi last",
+        read_bytes(program.config).decode("latin-1").split("\r\n")[:4],
+        expected_config_lines(("Talvorn Indic", "Hindi"), ("Talvorn Indic", "Marathi Modi"))[:4])
+
+
+def test_without_plugin(results, session, program):
+    """A folder with the program alone: message, no hook, no icon, nothing saved."""
+    prepared = config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English"))
+    program.write_config(prepared)
+    trace = os.path.join(session.root, "hook-trace-no-plugin.txt")
+    program.start(trace_path=trace)
+    results.expect_equal("without the plug-in the no-keyboard message appears",
+                         program.message_box(), NO_KEYBOARD)
+    results.check("no tray icon while the message is shown", not program.icon_present())
+    program.dismiss_message_box()
+    results.expect_equal("the program then ends with exit code 0", program.wait_for_exit(), 0)
+    results.check("no keyboard hook was installed", HOOK_TRACE not in read_bytes(trace))
+    results.check("no tray icon after the end", not program.icon_present())
+    results.expect_equal("the configuration file is left as it was",
+                         read_bytes(program.config).decode("latin-1"), prepared)
+
+
+def copy_program(session, dist, name, with_plugin):
+    folder = os.path.join(session.root, name)
+    os.makedirs(folder)
+    shutil.copy(os.path.join(dist, "TalvornIME.exe"), folder)
+    if with_plugin:
+        shutil.copy(os.path.join(dist, "TalvornIndic.dll"), folder)
+    return folder
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    dist, bin_folder = (os.path.abspath(arg) for arg in sys.argv[1:])
+    started = time.monotonic()
+    results = Results()
+    session = WineSession()
+    try:
+        session.start()
+        probe = os.path.join(session.root, "probe.exe")
+        shutil.copy(os.path.join(bin_folder, "probe.exe"), probe)
+        app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"))
+        full = Program(session, copy_program(session, dist, "TalvornIME", True), probe)
+        test_hindi_session(results, session, app, full)
+        test_modi_session(results, session, app, full)
+        bare = Program(session, copy_program(session, dist, "no-plugin", False), probe)
+        test_without_plugin(results, session, bare)
+    except Exception as error:  # a broken environment counts as a failure, not a crash
+        results.check("the test run completes", False, repr(error))
+    finally:
+        session.close()
+    print(f"({time.monotonic() - started:.0f} s)")
+    print(f"{results.passed} passed, {results.failed} failed")
+    return 0 if results.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
