@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"amfStarPanchamakshar", u"Hindi", "amf*", u"\u0905\u0902\u095E", kHindiPanchamakshar},
         Case{"ngAtWordStartPanchamakshar", u"Hindi", "ngA", u"\u0928\u094D\u0917\u093E",
              kHindiPanchamakshar},
+        Case{"kashmiriRuleIgnored", u"Hindi", "gangA", u"\u0917\u0902\u0917\u093E",
+             kKashmiriPanchamakshar},
         // Any other typing rule rewrites nothing.
         Case{"hindIRuleEmpty", u"Hindi", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940",
              kHindiRuleEmpty},
