@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace talvorn {
 namespace {
 
@@ -74,6 +76,69 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"TruncatedBeforeAscii", "\xE0\xA4z", u"\uFFFDz"},
                     TextCase{"AllHighBytes", "\xFF\xFE", u"\uFFFD\uFFFD"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Any bytes at all: the text is well-formed UTF-16 and never longer than the
+// body, and whatever is shown comes from a success answer.
+TEST(UpdateResponse, ArbitraryBytesGiveWellFormedText) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> length(0, 64);
+    const std::string prefixes[] = {"", "HTTP/1.1 200 OK\r\n\r\n", "x\n\r\n\r"};
+    for (int round = 0; round < 3000; ++round) {
+        std::string response = prefixes[round % 3];
+        for (int i = length(random); i > 0; --i) response += static_cast<char>(byte(random));
+        std::string_view body = updateResponseBody(response);
+        std::u16string text = updateMessageText(body);
+        ASSERT_LE(text.size(), body.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
+            bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
+            ASSERT_FALSE(low) << "lone low surrogate in round " << round;
+            if (high) {
+                ASSERT_LT(i + 1, text.size()) << "lone high surrogate in round " << round;
+                ++i;
+                ASSERT_TRUE(text[i] >= 0xDC00 && text[i] <= 0xDFFF) << "round " << round;
+            }
+        }
+        if (updateMessageToShow(response)) {
+            ASSERT_TRUE(isUpdateResponseSuccess(response));
+        }
+    }
+}
+
+// Every code point survives encoding as UTF-8 and decoding again.
+TEST(UpdateResponse, ValidUtf8RoundTrips) {
+    auto encode = [](char32_t c) {
+        std::string out;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return out;
+    };
+    for (char32_t c = 1; c <= 0x10FFFF; c += (c < 0x3000 ? 1 : 97)) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        std::u16string expected;
+        if (c < 0x10000) {
+            expected += static_cast<char16_t>(c);
+        } else {
+            expected += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            expected += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        ASSERT_EQ(updateMessageText(encode(c)), expected) << std::hex << static_cast<unsigned>(c);
+    }
+}
 
 TEST(ResponseBuffer, KeepsEverythingBelowTheLimit) {
     ResponseBuffer buffer(10);
