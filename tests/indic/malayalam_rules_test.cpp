@@ -38,6 +38,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 const Settings fullLetters{.fullLetters = true};
 const Settings latinDigits{.digitsLatin = true};
+const Settings smartBackspace{.smartBackspace = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Chillus, MalayalamScreen,
@@ -55,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nBeforeVowel", "avane", u"\u0D05\u0D35\u0D28\u0D46"},
         Case{"nDoubled", "anna", u"\u0D05\u0D28\u0D4D\u0D28"},
         Case{"rBeforeVowelTwice", "marara", u"\u0D2E\u0D30\u0D30"},
+        // Undoing the vowel brings the chillu back.
+        Case{"BackspaceAfterRevert", "avane\b", u"\u0D05\u0D35\u0D7B", smartBackspace},
         Case{"mBeforeVowel", "ama", u"\u0D05\u0D2E"},
         Case{"mDoubled", "amma", u"\u0D05\u0D2E\u0D4D\u0D2E"},
         Case{"mBeforeU", "samudram", u"\u0D38\u0D2E\u0D41\u0D26\u0D4D\u0D30\u0D02"},
