@@ -25,8 +25,10 @@ std::optional<sockaddr_in> resolveIPv4(const UpdateEndpoint& endpoint) {
         return std::nullopt;
     }
     sockaddr_in address{};
-    std::memcpy(&address, found->ai_addr, sizeof address);
+    bool usable = found->ai_addr != nullptr && found->ai_addrlen >= sizeof address;
+    if (usable) std::memcpy(&address, found->ai_addr, sizeof address);
     freeaddrinfo(found);
+    if (!usable) return std::nullopt;
     address.sin_port = htons(endpoint.port);
     return address;
 }
