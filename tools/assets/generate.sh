@@ -50,7 +50,16 @@ compile_help() {
         cat "$project/chmcmd.log" >&2
         exit 1
     }
-    cp "$project/TalvornIME-TalvornIndicHelp.chm" "$DIST/help/"
+    compiled="$project/TalvornIME-TalvornIndicHelp.chm"
+    committed="$DIST/help/TalvornIME-TalvornIndicHelp.chm"
+    # The compiler stamps the time into the file: keep the committed copy when
+    # nothing inside it changed.
+    if [ -f "$committed" ]; then
+        extract_chmLib "$compiled" "$project/new" >/dev/null
+        extract_chmLib "$committed" "$project/old" >/dev/null
+        diff -rq "$project/new" "$project/old" >/dev/null && return 0
+    fi
+    cp "$compiled" "$committed"
 }
 
 build_generator

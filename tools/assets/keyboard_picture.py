@@ -116,7 +116,8 @@ class Picture:
 
     def draw_cell(self, context, x, y, label, texts):
         box(context, x, y, CELL_WIDTH, self.cell_height, KEY_FILL)
-        draw_fitted(context, label, KEY_FONT, 11, LATIN, (x + 3, y + 3, CELL_WIDTH - 6, 13))
+        draw_fitted(context, label, KEY_FONT, 11, LATIN, (x + 3, y + 2, CELL_WIDTH - 6, 15),
+                    by_ink=False)
         for layer, text in enumerate(texts):
             draw_fitted(context, text, self.sheets[layer].font, 18, LAYER_COLOURS[layer],
                         (x + 3, y + 19 + 24 * layer, CELL_WIDTH - 6, 22))
@@ -138,7 +139,8 @@ class Picture:
     def title(self):
         first = self.sheets[0]
         if len(self.sheets) == 1:
-            return f"{first.language} ({first.script}) — Talvorn Indic"
+            script = "" if first.script == first.language else f" ({first.script})"
+            return f"{first.language}{script} — Talvorn Indic"
         return (f"{first.language} — {first.script} (blue) with "
                 f"{self.sheets[1].script} (brown) — Talvorn Indic")
 
@@ -187,9 +189,10 @@ def english_picture():
         for column, (lower, upper) in enumerate(zip(plain, shifted)):
             x = MARGIN + (offset + column) * (KEY + GAP)
             box(context, x, y, KEY, KEY, KEY_FILL)
-            draw_fitted(context, upper, LATIN_FONT, 20, LAYER_COLOURS[0], (x + 8, y + 4, 44, 24))
+            draw_fitted(context, upper, LATIN_FONT, 20, LAYER_COLOURS[0], (x + 8, y + 3, 44, 26),
+                        by_ink=False)
             draw_fitted(context, lower, LATIN_FONT, 20, LAYER_COLOURS[0],
-                        (x + 8, y + KEY - 28, 44, 24))
+                        (x + 8, y + KEY - 29, 44, 26), by_ink=False)
     note = ("The built-in English keyboard leaves typing untouched. "
             "Choose a language in the tray menu to type in its script.")
     draw_text(context, note, LATIN_FONT, 12, LATIN, MARGIN, height - 30)

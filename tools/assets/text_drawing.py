@@ -36,13 +36,15 @@ def draw_text(context, text, family, size, colour, x, y, bold=False):
     return shaped.get_pixel_extents()[1].width
 
 
-def draw_fitted(context, text, family, size, colour, box, bold=False):
-    """Draws text centred in box (x, y, width, height), shrunk to fit its ink."""
+def draw_fitted(context, text, family, size, colour, box, bold=False, by_ink=True):
+    """Draws text centred in box (x, y, width, height), shrunk to fit. Scripts
+    are centred by their ink; Latin text (by_ink False) by its line, so that
+    "_", "-" and "." keep their places on the line."""
     if not text:
         return
     x, y, width, height = box
     shaped = layout(context, text, family, size, bold)
-    ink = shaped.get_pixel_extents()[0]
+    ink = shaped.get_pixel_extents()[0 if by_ink else 1]
     if ink.width <= 0 or ink.height <= 0:
         return
     scale = min(1.0, width / ink.width, height / ink.height)
