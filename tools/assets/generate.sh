@@ -57,7 +57,7 @@ compile_help() {
     if [ -f "$committed" ]; then
         extract_chmLib "$compiled" "$project/new" >/dev/null
         extract_chmLib "$committed" "$project/old" >/dev/null
-        diff -rq "$project/new" "$project/old" >/dev/null && return 0
+        diff -rq --exclude='#SYSTEM' "$project/new" "$project/old" >/dev/null && return 0
     fi
     cp "$compiled" "$committed"
 }
