@@ -133,8 +133,8 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
     Text olderTail;  // the end of the screen before the key before the undone one
     for (size_t position = kRememberedKeys - 1; position >= 2; --position) {
         const CKeyEntry& older = entry(position);
-        olderTail.resize(olderTail.size() - std::min<size_t>(olderTail.size(), size_t(std::max<int16_t>(older.backspaces, 0))));
-        olderTail += older.text;
+        size_t deleted = std::min<size_t>(olderTail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
+        olderTail.replace(olderTail.size() - deleted, deleted, older.text);
     }
     const size_t reachedBack = size_t(undone.backspaces - length16(entry(1).text));
     if (reachedBack > olderTail.size()) {

@@ -3,18 +3,13 @@
 
 #include "TalvornIndic.h"
 #include "plugin_engine.h"
+#include "settings_page_windows.h"
 
 namespace talvorn {
 
 namespace {
 
 HMODULE pluginModule = nullptr;
-
-INT_PTR CALLBACK settingsPageProcedure(HWND, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) return TRUE;
-    return FALSE;
-}
 
 }  // namespace
 

@@ -10,7 +10,9 @@ namespace talvorn {
 
 namespace {
 
-std::unique_ptr<CIndicEngine> theEngine;
+// A plain pointer: only destroyPluginEngine may delete it, at unload, after
+// which no static destructor must touch it again.
+CIndicEngine* theEngine = nullptr;
 
 void copyOut(TalvornChar* buffer, TextView text) {
     if (!buffer) return;
@@ -39,13 +41,18 @@ void guarded(Action&& action) noexcept {
 
 }  // namespace
 
-CIndicEngine* pluginEngine() { return theEngine.get(); }
+CIndicEngine* pluginEngine() { return theEngine; }
 
 void createPluginEngine() {
-    guarded([] { theEngine = std::make_unique<CIndicEngine>(executableFolder() / "talvornindic.ini"); });
+    guarded([] {
+        if (!theEngine) theEngine = new CIndicEngine(executableFolder() / "talvornindic.ini");
+    });
 }
 
-void destroyPluginEngine() { theEngine.reset(); }
+void destroyPluginEngine() {
+    delete theEngine;
+    theEngine = nullptr;
+}
 
 }  // namespace talvorn
 
