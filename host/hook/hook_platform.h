@@ -34,7 +34,7 @@ struct KeyEvent {
 enum class HostCommand { ShowHelp, ShowKeyboard, ShowSettings, ExitProgram, ShowMenu };
 
 class HookPlatform {
-public:
+  public:
     virtual ~HookPlatform() = default;
 
     // The up-to-date state of all 256 virtual keys (GetKeyState(0), then GetKeyboardState).

@@ -4,7 +4,9 @@ namespace talvorn {
 
 namespace {
 
-bool within(uint32_t key, uint32_t first, uint32_t last) { return key >= first && key <= last; }
+bool within(uint32_t key, uint32_t first, uint32_t last) {
+    return key >= first && key <= last;
+}
 
 }  // namespace
 

@@ -16,7 +16,9 @@ constexpr uint8_t kVkLeftWin = 0x5B;
 constexpr uint8_t kVkRightWin = 0x5C;
 constexpr std::array<uint8_t, 6> kCtrlAndAltKeys = {0x11, 0x12, 0xA2, 0xA3, 0xA4, 0xA5};
 
-bool isDown(const KeyStateArray& state, uint8_t key) { return (state[key] & 0x80) != 0; }
+bool isDown(const KeyStateArray& state, uint8_t key) {
+    return (state[key] & 0x80) != 0;
+}
 
 }  // namespace
 
@@ -45,8 +47,7 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
             keyboards_.currentKeyboard().reset();
             return HookVerdict::Pass;
         case KeyClass::FunctionKey: {
-            press.set(modifiers.ctrl, modifiers.alt, static_cast<int32_t>(event.virtualKey),
-                      false);
+            press.set(modifiers.ctrl, modifiers.alt, static_cast<int32_t>(event.virtualKey), false);
             HookVerdict verdict = HookVerdict::Pass;
             runShortcut(press, verdict);
             return verdict;
@@ -57,8 +58,8 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
 
     for (const uint8_t key : kCtrlAndAltKeys) state[key] = 0;
     std::array<char16_t, kTranslationUnits> characters{};
-    const int translated = platform_.translate(event.virtualKey, event.scanCode, state,
-                                               lastForeground_, characters);
+    const int translated =
+        platform_.translate(event.virtualKey, event.scanCode, state, lastForeground_, characters);
     if (translated <= 0) return HookVerdict::Pass;
     const auto count = std::min(static_cast<std::size_t>(translated), characters.size());
 

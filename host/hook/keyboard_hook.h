@@ -15,11 +15,11 @@ namespace talvorn {
 
 // One call of the hook procedure, as plain values.
 struct HookEvent {
-    int code = 0;           // nCode
-    uint32_t message = 0;   // wParam: WM_KEYDOWN, WM_SYSKEYDOWN, ...
+    int code = 0;          // nCode
+    uint32_t message = 0;  // wParam: WM_KEYDOWN, WM_SYSKEYDOWN, ...
     uint32_t virtualKey = 0;
     uint32_t scanCode = 0;
-    uint32_t flags = 0;     // LLKHF_INJECTED 0x10, LLKHF_ALTDOWN 0x20
+    uint32_t flags = 0;  // LLKHF_INJECTED 0x10, LLKHF_ALTDOWN 0x20
 };
 
 inline constexpr uint32_t kWmKeyDown = 0x0100;
@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxEditEvents = 2 * (kMaxEditBackspaces + kMaxEdit
 // Switches to the last selected language (the toggle shortcut). Runs inside the hook, so it
 // must be quick and must not wait for the user.
 class LanguageToggle {
-public:
+  public:
     virtual ~LanguageToggle() = default;
     virtual void toggleLanguage() = 0;
 };
@@ -41,14 +41,14 @@ public:
 enum class HookVerdict { Pass, Swallow };
 
 class KeyboardHook {
-public:
+  public:
     KeyboardHook(HookPlatform& platform, KeyboardManager& keyboards,
                  const TalvornIMESettings& settings, LanguageToggle& toggle);
 
     // Swallow: the hook procedure returns 1; Pass: it calls CallNextHookEx.
     HookVerdict onKeyEvent(const HookEvent& event) noexcept;
 
-private:
+  private:
     struct Modifiers {
         bool ctrl = false;
         bool alt = false;

@@ -26,14 +26,12 @@ ImeKeyboard::~ImeKeyboard() {
 bool ImeKeyboard::bind(const Library& library, Exports& e) {
     return lookUp(library, "getLanguages", e.getLanguages) &&
            lookUp(library, "getEnabledLanguages", e.getEnabledLanguages) &&
-           lookUp(library, "getLanguage", e.getLanguage) &&
-           lookUp(library, "getHelp", e.getHelp) &&
+           lookUp(library, "getLanguage", e.getLanguage) && lookUp(library, "getHelp", e.getHelp) &&
            lookUp(library, "getHelpPage", e.getHelpPage) &&
            lookUp(library, "getHelpImage", e.getHelpImage) &&
            lookUp(library, "getKBName", e.getKBName) &&
-           lookUp(library, "setLanguage", e.setLanguage) &&
-           lookUp(library, "getIcon", e.getIcon) && lookUp(library, "process", e.process) &&
-           lookUp(library, "reset", e.reset) &&
+           lookUp(library, "setLanguage", e.setLanguage) && lookUp(library, "getIcon", e.getIcon) &&
+           lookUp(library, "process", e.process) && lookUp(library, "reset", e.reset) &&
            lookUp(library, "getMaxStrLen", e.getMaxStrLen) &&
            lookUp(library, "getKBVersion", e.getKBVersion) &&
            lookUp(library, "getKBDescription", e.getKBDescription) &&
@@ -65,19 +63,39 @@ std::u16string ImeKeyboard::callText(TextExport text) {
     return std::u16string(buffer_.begin(), end);
 }
 
-std::u16string ImeKeyboard::getLanguages() { return callText(exports_.getLanguages); }
+std::u16string ImeKeyboard::getLanguages() {
+    return callText(exports_.getLanguages);
+}
 std::u16string ImeKeyboard::getEnabledLanguages() {
     return callText(exports_.getEnabledLanguages);
 }
-std::u16string ImeKeyboard::getLanguage() { return callText(exports_.getLanguage); }
-std::u16string ImeKeyboard::getHelp() { return callText(exports_.getHelp); }
-std::u16string ImeKeyboard::getHelpPage() { return callText(exports_.getHelpPage); }
-std::u16string ImeKeyboard::getHelpImage() { return callText(exports_.getHelpImage); }
-std::u16string ImeKeyboard::getKBName() { return callText(exports_.getKBName); }
-std::u16string ImeKeyboard::getKBVersion() { return callText(exports_.getKBVersion); }
-std::u16string ImeKeyboard::getKBDescription() { return callText(exports_.getKBDescription); }
-std::u16string ImeKeyboard::getKBCopyright() { return callText(exports_.getKBCopyright); }
-std::u16string ImeKeyboard::getSystemVersion() { return systemVersion_; }
+std::u16string ImeKeyboard::getLanguage() {
+    return callText(exports_.getLanguage);
+}
+std::u16string ImeKeyboard::getHelp() {
+    return callText(exports_.getHelp);
+}
+std::u16string ImeKeyboard::getHelpPage() {
+    return callText(exports_.getHelpPage);
+}
+std::u16string ImeKeyboard::getHelpImage() {
+    return callText(exports_.getHelpImage);
+}
+std::u16string ImeKeyboard::getKBName() {
+    return callText(exports_.getKBName);
+}
+std::u16string ImeKeyboard::getKBVersion() {
+    return callText(exports_.getKBVersion);
+}
+std::u16string ImeKeyboard::getKBDescription() {
+    return callText(exports_.getKBDescription);
+}
+std::u16string ImeKeyboard::getKBCopyright() {
+    return callText(exports_.getKBCopyright);
+}
+std::u16string ImeKeyboard::getSystemVersion() {
+    return systemVersion_;
+}
 
 void ImeKeyboard::setLanguage(const std::u16string& language) {
     if (exports_.setLanguage != nullptr) exports_.setLanguage(language.c_str());
@@ -85,7 +103,8 @@ void ImeKeyboard::setLanguage(const std::u16string& language) {
 
 IconSource ImeKeyboard::getIcon() {
     if (exports_.getIcon == nullptr) return {};
-    const auto resourceId = static_cast<int32_t>(static_cast<uint32_t>(exports_.getIcon()) & 0xFFFF);
+    const auto resourceId =
+        static_cast<int32_t>(static_cast<uint32_t>(exports_.getIcon()) & 0xFFFF);
     return IconSource{module_->handle(), resourceId};
 }
 

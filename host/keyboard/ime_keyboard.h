@@ -17,7 +17,7 @@ inline constexpr int32_t kMaxPluginStrLen = 4096;
 inline constexpr uint16_t kMaxEditBackspaces = 255;
 
 class ImeKeyboard : public Keyboard {
-public:
+  public:
     ImeKeyboard() = default;
     ~ImeKeyboard() override;  // frees the text buffer, then releases the library
 
@@ -47,7 +47,7 @@ public:
 
     int32_t maxStrLen() const { return maxStrLen_; }
 
-private:
+  private:
     using TextExport = void (*)(char16_t*);
     using SetLanguageExport = void (*)(const char16_t*);
     using IntExport = int32_t (*)();

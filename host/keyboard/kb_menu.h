@@ -19,7 +19,7 @@ struct LanguageChoice {
 };
 
 class KBMenu {
-public:
+  public:
     using LanguageTable = std::map<std::u16string, int32_t>;
     using KeyboardTable = std::map<std::u16string, LanguageTable>;
 
@@ -37,7 +37,7 @@ public:
 
     const KeyboardTable& table() const { return keyboards_; }
 
-private:
+  private:
     KeyboardTable keyboards_;
 };
 

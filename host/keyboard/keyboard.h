@@ -25,7 +25,7 @@ inline constexpr int32_t kProgramIconId = 138;
 
 // All operations run on the main thread. Text results are copies owned by the caller.
 class Keyboard {
-public:
+  public:
     Keyboard() = default;
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;

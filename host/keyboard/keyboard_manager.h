@@ -14,7 +14,7 @@
 namespace talvorn {
 
 class KeyboardManager {
-public:
+  public:
     using KeyboardMap = std::map<std::u16string, std::unique_ptr<Keyboard>>;
 
     // Registers the built-in keyboard as both current and last keyboard.
@@ -46,7 +46,7 @@ public:
     // Every keyboard's getSystemVersion in name order, joined without separator.
     std::u16string systemVersions() const;
 
-private:
+  private:
     LibraryLoader& loader_;
     KeyboardMap keyboards_;
     Keyboard* current_ = nullptr;

@@ -10,7 +10,7 @@ namespace talvorn {
 
 // A loaded library; destroying it releases the library.
 class Library {
-public:
+  public:
     virtual ~Library() = default;
     // The address of an export, or null when the library lacks it.
     virtual void* symbol(const char* name) const = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class LibraryLoader {
-public:
+  public:
     virtual ~LibraryLoader() = default;
     // Loads the library at this full path, or returns null.
     virtual std::unique_ptr<Library> load(const std::filesystem::path& fullPath) = 0;

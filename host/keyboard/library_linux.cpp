@@ -8,7 +8,7 @@ namespace talvorn {
 namespace {
 
 class DlLibrary : public Library {
-public:
+  public:
     explicit DlLibrary(void* handle) : handle_(handle) {}
     ~DlLibrary() override { dlclose(handle_); }
     DlLibrary(const DlLibrary&) = delete;
@@ -17,12 +17,12 @@ public:
     void* symbol(const char* name) const override { return dlsym(handle_, name); }
     void* handle() const override { return handle_; }
 
-private:
+  private:
     void* handle_;
 };
 
 class DlLoader : public LibraryLoader {
-public:
+  public:
     std::unique_ptr<Library> load(const std::filesystem::path& fullPath) override {
         // RTLD_LOCAL keeps each plug-in's exports apart from the next one's.
         void* handle = dlopen(fullPath.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -33,7 +33,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<LibraryLoader> makeSystemLibraryLoader() { return std::make_unique<DlLoader>(); }
-const char* libraryExtension() { return ".so"; }
+std::unique_ptr<LibraryLoader> makeSystemLibraryLoader() {
+    return std::make_unique<DlLoader>();
+}
+const char* libraryExtension() {
+    return ".so";
+}
 
 }  // namespace talvorn

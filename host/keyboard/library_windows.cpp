@@ -8,7 +8,7 @@ namespace talvorn {
 namespace {
 
 class Win32Library : public Library {
-public:
+  public:
     explicit Win32Library(HMODULE module) : module_(module) {}
     ~Win32Library() override { FreeLibrary(module_); }
     Win32Library(const Win32Library&) = delete;
@@ -19,12 +19,12 @@ public:
     }
     void* handle() const override { return module_; }
 
-private:
+  private:
     HMODULE module_;
 };
 
 class Win32Loader : public LibraryLoader {
-public:
+  public:
     std::unique_ptr<Library> load(const std::filesystem::path& fullPath) override {
         // A full path, so that no other folder of the search order can supply the file.
         if (!fullPath.is_absolute()) return nullptr;
@@ -41,6 +41,8 @@ public:
 std::unique_ptr<LibraryLoader> makeSystemLibraryLoader() {
     return std::make_unique<Win32Loader>();
 }
-const char* libraryExtension() { return ".dll"; }
+const char* libraryExtension() {
+    return ".dll";
+}
 
 }  // namespace talvorn

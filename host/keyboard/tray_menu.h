@@ -15,7 +15,7 @@ inline constexpr std::size_t kMenuTextMax = 49;
 enum class MenuItemState { Enabled, Checked, Grayed };
 
 class TrayMenu {
-public:
+  public:
     using Handle = void*;
     virtual ~TrayMenu() = default;
 

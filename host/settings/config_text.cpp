@@ -81,7 +81,8 @@ std::optional<uint32_t> readUnsigned32(std::string_view text) {
 std::u16string fromLatin1(std::string_view text) {
     std::u16string result;
     result.reserve(text.size());
-    for (const char c : text) result.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    for (const char c : text)
+        result.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     return result;
 }
 

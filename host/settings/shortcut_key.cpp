@@ -9,12 +9,18 @@ namespace {
 constexpr int32_t kF1 = 112;
 constexpr int32_t kF12 = 123;
 
-bool isFunctionKey(int32_t key) { return key >= kF1 && key <= kF12; }
-char toUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+bool isFunctionKey(int32_t key) {
+    return key >= kF1 && key <= kF12;
+}
+char toUpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 }  // namespace
 
-void ShortcutKey::clear() { set(false, false, -1, true); }
+void ShortcutKey::clear() {
+    set(false, false, -1, true);
+}
 
 void ShortcutKey::set(bool withCtrl, bool withAlt, int32_t keyCode, bool keyIsChar) {
     ctrl = withCtrl;
@@ -27,7 +33,9 @@ bool ShortcutKey::equals(const ShortcutKey& other) const {
     return ctrl == other.ctrl && alt == other.alt && key == other.key && isChar == other.isChar;
 }
 
-void ShortcutKey::copyFrom(const ShortcutKey& other) { *this = other; }
+void ShortcutKey::copyFrom(const ShortcutKey& other) {
+    *this = other;
+}
 
 std::u16string ShortcutKey::keyText() const {
     if (!isChar && isFunctionKey(key)) {

@@ -18,7 +18,9 @@ ShortcutKey shortcut(bool ctrl, bool alt, int32_t key, bool isChar) {
     return value;
 }
 
-bool readFlag(std::string_view value) { return !value.empty() && value.front() == '1'; }
+bool readFlag(std::string_view value) {
+    return !value.empty() && value.front() == '1';
+}
 
 void writeLine(std::ostream& out, std::string_view key, std::string_view value) {
     out << key << '=' << value << "\r\n";

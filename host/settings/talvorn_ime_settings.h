@@ -13,7 +13,7 @@ namespace talvorn {
 inline constexpr const char* kHostConfigFileName = "talvornimeconfig.ini";
 
 class TalvornIMESettings {
-public:
+  public:
     // Every field takes its default; `now` is the clock in seconds since 1970 (UTC).
     explicit TalvornIMESettings(std::filesystem::path path);
     TalvornIMESettings(std::filesystem::path path, int32_t now);
@@ -46,7 +46,7 @@ public:
     // Read and written once by the update thread: one aligned 32-bit value, no lock.
     alignas(4) int32_t LastUpdateCheckedOn = 0;
 
-private:
+  private:
     void applyLine(std::string_view key, std::string_view value);
 
     std::filesystem::path path_;

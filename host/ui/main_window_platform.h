@@ -11,13 +11,13 @@ namespace talvorn {
 enum class TrayIconAction { Add, Modify, Delete };  // NIM_ADD, NIM_MODIFY, NIM_DELETE
 
 struct TrayIconData {
-    IconSource icon;        // the current keyboard's icon
-    std::u16string tip;     // at most 127 characters
+    IconSource icon;           // the current keyboard's icon
+    std::u16string tip;        // at most 127 characters
     bool withBalloon = false;  // balloon: strings 106 (title) and 105 (text), 10000 ms
 };
 
 class MainWindowPlatform {
-public:
+  public:
     virtual ~MainWindowPlatform() = default;
 
     // MessageBoxW(no owner, kNoKeyboardMessage, "TalvornIME", MB_ICONERROR).

@@ -52,8 +52,7 @@ bool TalvornIMEDlg::startUp() {
         return false;
     }
     keyboards_.selectKeyboard(settings_.LastSelectedKeyboard, settings_.LastSelectedLanguage);
-    keyboards_.selectKeyboard(settings_.CurrentSelectedKeyboard,
-                              settings_.CurrentSelectedLanguage);
+    keyboards_.selectKeyboard(settings_.CurrentSelectedKeyboard, settings_.CurrentSelectedLanguage);
     platform_.installHook();
     if (!settings_.HideKeyboard) platform_.openKeyboardHelp();
     currentId_ =
@@ -89,7 +88,9 @@ void TalvornIMEDlg::selectById(int32_t id) {
     updateTrayIcon(TrayIconAction::Modify, false);
 }
 
-void TalvornIMEDlg::toggleLanguage() { selectById(lastId_); }
+void TalvornIMEDlg::toggleLanguage() {
+    selectById(lastId_);
+}
 
 void TalvornIMEDlg::prepareMenu(TrayMenu& menu) {
     menuTable_.insertItems(menu, keyboards_);
@@ -117,8 +118,7 @@ void TalvornIMEDlg::labelCommands(TrayMenu& menu) {
     };
     setItem(kCmdShowKeyboard, withShortcut(u"Show Keyboard", settings_.KeyboardKey),
             MenuItemState::Enabled);
-    setItem(kCmdSettings, withShortcut(u"Settings", settings_.SettingsKey),
-            MenuItemState::Enabled);
+    setItem(kCmdSettings, withShortcut(u"Settings", settings_.SettingsKey), MenuItemState::Enabled);
     setItem(kCmdHelp, withShortcut(u"Help", settings_.HelpKey), MenuItemState::Enabled);
     setItem(kCmdShowMenu, withShortcut(u"Show Menu", settings_.MenuKey), MenuItemState::Grayed);
     setItem(kCmdExit, withShortcut(u"Exit", settings_.ExitKey), MenuItemState::Enabled);

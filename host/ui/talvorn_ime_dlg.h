@@ -37,7 +37,7 @@ struct AboutText {
 std::filesystem::path programFolder(const std::filesystem::path& programFile);
 
 class TalvornIMEDlg : public LanguageToggle {
-public:
+  public:
     // Reads the settings from exeFolder/talvornimeconfig.ini.
     TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
                   std::filesystem::path exeFolder);
@@ -81,7 +81,7 @@ public:
     TalvornIMESettings& settings() { return settings_; }
     const KBMenu& menuTable() const { return menuTable_; }
 
-private:
+  private:
     bool isLanguageId(int32_t id) const { return id >= kFirstLanguageId && id < nextId_; }
     void markLanguages(TrayMenu& menu);
     void labelCommands(TrayMenu& menu);

@@ -8,7 +8,7 @@
 namespace talvorn::testing {
 
 class CountingLoader : public LibraryLoader {
-public:
+  public:
     std::unique_ptr<Library> load(const std::filesystem::path& fullPath) override {
         auto library = system_->load(fullPath);
         if (!library) return nullptr;
@@ -18,16 +18,16 @@ public:
 
     int loaded = 0;  // libraries loaded and not yet released
 
-private:
+  private:
     class Counted : public Library {
-    public:
+      public:
         Counted(std::unique_ptr<Library> library, int& count)
             : library_(std::move(library)), count_(count) {}
         ~Counted() override { --count_; }
         void* symbol(const char* name) const override { return library_->symbol(name); }
         void* handle() const override { return library_->handle(); }
 
-    private:
+      private:
         std::unique_ptr<Library> library_;
         int& count_;
     };

@@ -18,7 +18,7 @@ namespace talvorn::testing {
 // A keyboard with a chosen name and language list that answers from a script and records
 // every call.
 class ScriptedKeyboard : public Keyboard {
-public:
+  public:
     struct Answer {
         bool handled = false;
         uint16_t backspaces = 0;
@@ -70,7 +70,7 @@ public:
     std::vector<std::u16string> languageCalls;
     int resets = 0;
 
-private:
+  private:
     std::u16string name_;
     std::u16string languages_;
     std::u16string enabled_;
@@ -81,7 +81,7 @@ private:
 // Records every platform call of the hook. Keys are translated from a small table (letters
 // upper-cased while Shift is down); every injected batch is applied to a simulated screen.
 class FakeHookPlatform : public HookPlatform {
-public:
+  public:
     void readKeyState(KeyStateArray& state) override {
         ++keyStateReads;
         state = keyState;
@@ -93,13 +93,15 @@ public:
         translatedFor.push_back(window);
         const bool shift = (state[0x10] & 0x80) != 0;
         const auto shifted = shiftedLayout.find(virtualKey);
-        const auto entry = shift && shifted != shiftedLayout.end() ? shifted : layout.find(virtualKey);
+        const auto entry =
+            shift && shifted != shiftedLayout.end() ? shifted : layout.find(virtualKey);
         if (entry == layout.end() || entry == shiftedLayout.end()) return 0;
         if (entry->second.empty()) return -1;  // a dead key
         std::size_t count = 0;
         for (; count < entry->second.size() && count < buffer.size(); ++count) {
             const char16_t unit = entry->second[count];
-            buffer[count] = shift && unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
+            buffer[count] =
+                shift && unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - 32) : unit;
         }
         return static_cast<int>(count);
     }
@@ -122,7 +124,7 @@ public:
 
     KeyStateArray keyState{};
     WindowId foreground = 1;
-    std::map<uint32_t, std::u16string> layout;  // virtual key to characters ("" = dead key)
+    std::map<uint32_t, std::u16string> layout;         // virtual key to characters ("" = dead key)
     std::map<uint32_t, std::u16string> shiftedLayout;  // the same with Shift, where it differs
     std::u16string screen;
 
@@ -136,7 +138,7 @@ public:
 
 // The tray menu as a list of what was inserted and set.
 class RecordingTrayMenu : public TrayMenu {
-public:
+  public:
     struct Item {
         Handle target;
         int32_t id;  // 0 for a submenu entry
@@ -159,13 +161,13 @@ public:
     std::vector<Item> items;
     std::map<int32_t, std::vector<std::pair<std::u16string, MenuItemState>>> set;
 
-private:
+  private:
     int rootMarker_ = 0;
     std::deque<int> popups_;
 };
 
 class FakeMainWindowPlatform : public MainWindowPlatform {
-public:
+  public:
     void showNoKeyboardMessage() override { calls.push_back("noKeyboardMessage"); }
     void postQuit() override { calls.push_back("postQuit"); }
     void installHook() override { calls.push_back("installHook"); }

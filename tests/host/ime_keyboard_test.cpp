@@ -1,9 +1,10 @@
 // Binding keyboard libraries by their 17 exports: the real TalvornIndic library, libraries
 // with one fault each, and the built-in keyboard.
+#include "ime_keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include "counting_loader.h"
-#include "ime_keyboard.h"
 
 namespace talvorn {
 namespace {

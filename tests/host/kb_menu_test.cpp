@@ -1,9 +1,10 @@
 // Menu ids of the languages and the language entries of the tray menu.
+#include "kb_menu.h"
+
 #include <gtest/gtest.h>
 
 #include "counting_loader.h"
 #include "host_fakes.h"
-#include "kb_menu.h"
 
 namespace talvorn {
 namespace {
@@ -13,7 +14,7 @@ using testing::RecordingTrayMenu;
 using testing::ScriptedKeyboard;
 
 class KBMenuTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedKeyboard& add(std::u16string name, std::u16string languages,
                           std::u16string enabled = {}) {
         auto keyboard = std::make_unique<ScriptedKeyboard>(std::move(name), std::move(languages),

@@ -1,11 +1,12 @@
 // The hook's decisions with a recording platform: which presses reach the keyboard, which
 // fire shortcuts (and how), what is injected, and when the press is swallowed.
+#include "keyboard_hook.h"
+
 #include <gtest/gtest.h>
 
 #include "counting_loader.h"
 #include "host_fakes.h"
 #include "ime_keyboard.h"
-#include "keyboard_hook.h"
 
 namespace talvorn {
 namespace {
@@ -19,7 +20,7 @@ constexpr uint8_t kShift = 0x10, kCtrl = 0x11, kAlt = 0x12;
 constexpr uint32_t kF9 = 0x78;
 
 class CountingToggle : public LanguageToggle {
-public:
+  public:
     explicit CountingToggle(KeyboardManager& manager) : manager_(manager) {}
     void toggleLanguage() override {
         ++calls;
@@ -28,12 +29,12 @@ public:
     int calls = 0;
     std::u16string switchTo;
 
-private:
+  private:
     KeyboardManager& manager_;
 };
 
 class HookTest : public ::testing::Test {
-protected:
+  protected:
     HookTest() {
         auto keyboard = std::make_unique<ScriptedKeyboard>(u"Scripted");
         scripted = keyboard.get();
@@ -41,12 +42,12 @@ protected:
         for (char16_t c = u'a'; c <= u'z'; ++c) platform.layout[c - 32] = std::u16string(1, c);
         for (char16_t c = u'0'; c <= u'9'; ++c) platform.layout[c] = std::u16string(1, c);
         platform.shiftedLayout[0x31] = u"!";
-        platform.layout[0x61] = u"1";   // keypad 1 with Num Lock on
+        platform.layout[0x61] = u"1";  // keypad 1 with Num Lock on
         platform.layout[0x08] = u"\b";
         platform.layout[0x09] = u"\t";
         platform.layout[0x0D] = u"\r";
         platform.layout[0x20] = u" ";
-        platform.layout[0xDE] = u"";    // a dead key
+        platform.layout[0xDE] = u"";         // a dead key
         platform.layout[0xBA] = u"\u00B4x";  // a dead key's mark and a key it does not combine with
     }
 
@@ -124,9 +125,8 @@ TEST_F(HookTest, TranslationIgnoresCtrlAndAltButKeepsShift) {
 }
 
 TEST_F(HookTest, ShortcutsAreCheckedInTheirOrderAndOnlyTheFirstRuns) {
-    ShortcutKey* const inOrder[] = {&settings.ToggleKey,   &settings.HelpKey,
-                                    &settings.KeyboardKey, &settings.SettingsKey,
-                                    &settings.ExitKey,     &settings.MenuKey};
+    ShortcutKey* const inOrder[] = {&settings.ToggleKey,   &settings.HelpKey, &settings.KeyboardKey,
+                                    &settings.SettingsKey, &settings.ExitKey, &settings.MenuKey};
     for (ShortcutKey* shortcut : inOrder) shortcut->set(true, false, 'j', true);
     const HostCommand expected[] = {HostCommand::ShowHelp, HostCommand::ShowKeyboard,
                                     HostCommand::ShowSettings, HostCommand::ExitProgram,
@@ -190,9 +190,9 @@ TEST_F(HookTest, BlockShortcutKeyDecidesWhetherTheApplicationSeesTheShortcut) {
 }
 
 TEST_F(HookTest, ModifiersMustMatchExactly) {
-    EXPECT_EQ(chord({kAlt}, kF9), HookVerdict::Pass);       // F9 alone wants neither
-    down(kF9, kFlagAltDown);                                // Alt known from the event flag
-    chord({kCtrl, kAlt}, 0x77);                             // Ctrl+Alt+F8 is not Ctrl+F8
+    EXPECT_EQ(chord({kAlt}, kF9), HookVerdict::Pass);  // F9 alone wants neither
+    down(kF9, kFlagAltDown);                           // Alt known from the event flag
+    chord({kCtrl, kAlt}, 0x77);                        // Ctrl+Alt+F8 is not Ctrl+F8
     EXPECT_EQ(toggle.calls, 0);
     EXPECT_TRUE(platform.posted.empty());
 
@@ -237,7 +237,7 @@ TEST_F(HookTest, EachEditGoesOutAsOneBatchInOrder) {
     scripted->answers.push_back(Answer{true, 1, u"xy"});
     EXPECT_EQ(down('K'), HookVerdict::Swallow);
     ASSERT_EQ(platform.batches.size(), 1u);
-    const std::vector<KeyEvent> expected = {{8, 0, false},   {8, 0, true},   {0, u'x', false},
+    const std::vector<KeyEvent> expected = {{8, 0, false},   {8, 0, true},     {0, u'x', false},
                                             {0, u'x', true}, {0, u'y', false}, {0, u'y', true}};
     EXPECT_EQ(platform.batches[0], expected);
     EXPECT_EQ(platform.screen, u"axy");
@@ -262,7 +262,8 @@ TEST_F(HookTest, TwoCharactersFromOneKeyAreProcessedInTurnAndTheLastAnswerDecide
         bool firstHandled, secondHandled;
         HookVerdict verdict;
     };
-    for (const Row row : {Row{true, false, HookVerdict::Pass}, Row{false, true, HookVerdict::Swallow}}) {
+    for (const Row row :
+         {Row{true, false, HookVerdict::Pass}, Row{false, true, HookVerdict::Swallow}}) {
         scripted->processCalls.clear();
         platform.batches.clear();
         scripted->answers = {Answer{row.firstHandled, 0, row.firstHandled ? u"1" : u""},
@@ -287,7 +288,7 @@ TEST_F(HookTest, AHugeBackspaceCountIsCutToTheEventBuffer) {
 // Through the real TalvornIndic library: typing as the user sees it, with every key the hook
 // passes on typed by the application itself.
 class HookTypingTest : public HookTest {
-protected:
+  protected:
     void SetUp() override {
         auto keyboard = std::make_unique<ImeKeyboard>();
         ASSERT_TRUE(keyboard->load(loader.load(TALVORN_PLUGIN_PATH)));

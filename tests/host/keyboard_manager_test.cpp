@@ -1,10 +1,11 @@
 // The keyboard registry: discovery of the libraries in a folder, registration by name, and
 // current and last keyboard.
+#include "keyboard_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "counting_loader.h"
 #include "host_fakes.h"
-#include "keyboard_manager.h"
 #include "temp_folder.h"
 
 namespace talvorn {

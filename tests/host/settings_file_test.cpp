@@ -118,20 +118,21 @@ TEST_P(ShortcutParse, ReadsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ShortcutParse,
-    ::testing::Values(ParseCase{"LowerLetter", "10q", key(true, false, 'q', true)},
-                      ParseCase{"CtrlAltF12", "11F12", key(true, true, 123, false)},
-                      ParseCase{"LowerF", "00f5", key(false, false, 116, false)},
-                      ParseCase{"F13IsLetterF", "10F13", key(true, false, 'f', true)},
-                      ParseCase{"BareFIsLetterF", "10F", key(true, false, 'f', true)},
-                      ParseCase{"F0IsLetterF", "01F0", key(false, true, 'f', true)},
-                      ParseCase{"HugeFNumber", "10F99999999999999999999", key(true, false, 'f', true)},
-                      ParseCase{"SpaceAndSignBeforeNumber", "00F +3", key(false, false, 114, false)},
-                      ParseCase{"Digit", "007", key(false, false, '7', true)},
-                      ParseCase{"TwoCharactersKeepTheShortcut", "10", key(false, true, 119, false)},
-                      ParseCase{"EmptyKeepsTheShortcut", "", key(false, true, 119, false)},
-                      ParseCase{"OtherFlagsAreFalse", "xyF2", key(false, false, 113, false)},
-                      ParseCase{"HighByte", "10\xE9", key(true, false, 0xE9, true)},
-                      ParseCase{"OnlyFirstCharacterCounts", "10QRS", key(true, false, 'q', true)}),
+    ::testing::Values(
+        ParseCase{"LowerLetter", "10q", key(true, false, 'q', true)},
+        ParseCase{"CtrlAltF12", "11F12", key(true, true, 123, false)},
+        ParseCase{"LowerF", "00f5", key(false, false, 116, false)},
+        ParseCase{"F13IsLetterF", "10F13", key(true, false, 'f', true)},
+        ParseCase{"BareFIsLetterF", "10F", key(true, false, 'f', true)},
+        ParseCase{"F0IsLetterF", "01F0", key(false, true, 'f', true)},
+        ParseCase{"HugeFNumber", "10F99999999999999999999", key(true, false, 'f', true)},
+        ParseCase{"SpaceAndSignBeforeNumber", "00F +3", key(false, false, 114, false)},
+        ParseCase{"Digit", "007", key(false, false, '7', true)},
+        ParseCase{"TwoCharactersKeepTheShortcut", "10", key(false, true, 119, false)},
+        ParseCase{"EmptyKeepsTheShortcut", "", key(false, true, 119, false)},
+        ParseCase{"OtherFlagsAreFalse", "xyF2", key(false, false, 113, false)},
+        ParseCase{"HighByte", "10\xE9", key(true, false, 0xE9, true)},
+        ParseCase{"OnlyFirstCharacterCounts", "10QRS", key(true, false, 'q', true)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShortcutText, FunctionKeysLettersAndModifiers) {
@@ -186,28 +187,26 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SettingsTime,
     ::testing::Values(TimeCase{"Plain", "1699999999", 1699999999},
                       TimeCase{"TrailingText", "1234abc", 1234},
-                      TimeCase{"LeadingSpaceAndSign", "  +42", 42},
-                      TimeCase{"Negative", "-5", -5},
+                      TimeCase{"LeadingSpaceAndSign", "  +42", 42}, TimeCase{"Negative", "-5", -5},
                       TimeCase{"AboveInt32IsItsBitPattern", "4294967295", -1},
                       TimeCase{"TooLarge", "4294967296", kDefaultTime},
                       TimeCase{"HugeNumber", "99999999999999999999999999", kDefaultTime},
                       TimeCase{"NoDigits", "soon", kDefaultTime},
-                      TimeCase{"Empty", "", kDefaultTime},
-                      TimeCase{"SignOnly", "-", kDefaultTime}),
+                      TimeCase{"Empty", "", kDefaultTime}, TimeCase{"SignOnly", "-", kDefaultTime}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SettingsFile, LineFormatRules) {
     const auto settings = loaded(
         "CurrentSelectedKeyboard=Talvorn Indic\r\n"
-        "CurrentSelectedLanguage=Hindi\n"          // LF alone ends a line too
-        "LastSelectedLanguage= Tamil=x \r\n"       // split at the first "=", nothing trimmed
-        "currentselectedkeyboard=Wrong\r\n"        // keys are case-sensitive
-        "=English\r\n"                             // empty key
-        "ToggleKey 00F2\r\n"                       // no "="
+        "CurrentSelectedLanguage=Hindi\n"     // LF alone ends a line too
+        "LastSelectedLanguage= Tamil=x \r\n"  // split at the first "=", nothing trimmed
+        "currentselectedkeyboard=Wrong\r\n"   // keys are case-sensitive
+        "=English\r\n"                        // empty key
+        "ToggleKey 00F2\r\n"                  // no "="
         "HelpKey=10F1\r\n"
-        "HelpKey=10F2\r\n"                         // the later line wins
+        "HelpKey=10F2\r\n"  // the later line wins
         "Unknown=1\r\n"
-        "HideKeyboard=1");                         // last line without a line end
+        "HideKeyboard=1");  // last line without a line end
     EXPECT_EQ(settings.CurrentSelectedKeyboard, u"Talvorn Indic");
     EXPECT_EQ(settings.CurrentSelectedLanguage, u"Hindi");
     EXPECT_EQ(settings.LastSelectedLanguage, u" Tamil=x ");
@@ -246,7 +245,9 @@ TEST(SettingsFile, MalformedFilesGiveDefaultsForWhatCannotBeRead) {
 }
 
 TEST(SettingsFile, NamesAreEightBitTextBothWays) {
-    auto settings = loaded("CurrentSelectedLanguage=Fran\xE7" "ais\r\n");
+    auto settings = loaded(
+        "CurrentSelectedLanguage=Fran\xE7"
+        "ais\r\n");
     EXPECT_EQ(settings.CurrentSelectedLanguage, u"Fran\u00E7ais");
     // A unit that one byte cannot hold, and a line break, must not break the file apart.
     settings.LastSelectedLanguage = u"\u0939\r\nHideKeyboard=1";

@@ -16,16 +16,23 @@ namespace {
 constexpr auto kBudget = std::chrono::milliseconds(1500);
 constexpr int kMaxRounds = 20000;
 
-const char* const kKeys[] = {"CurrentSelectedKeyboard", "CurrentSelectedLanguage",
-                             "LastSelectedKeyboard",    "LastSelectedLanguage",
-                             "ToggleKey",               "KeyboardKey",
-                             "HelpKey",                 "SettingsKey",
-                             "MenuKey",                 "ExitKey",
-                             "HideKeyboard",            "BlockShortcutKey",
-                             "CheckForUpdate",          "LastUpdateCheckedOn"};
+const char* const kKeys[] = {"CurrentSelectedKeyboard",
+                             "CurrentSelectedLanguage",
+                             "LastSelectedKeyboard",
+                             "LastSelectedLanguage",
+                             "ToggleKey",
+                             "KeyboardKey",
+                             "HelpKey",
+                             "SettingsKey",
+                             "MenuKey",
+                             "ExitKey",
+                             "HideKeyboard",
+                             "BlockShortcutKey",
+                             "CheckForUpdate",
+                             "LastUpdateCheckedOn"};
 
 class Fuzzer {
-public:
+  public:
     explicit Fuzzer(uint32_t seed) : random_(seed) {}
 
     std::string bytes(std::size_t maxLength) {
@@ -35,8 +42,8 @@ public:
     }
     // A value that often looks like a real one: flags, "F" and a number, digits, signs.
     std::string value() {
-        static const char* const pieces[] = {"1", "0", "F", "f", "12", "13", "-", "+", " ",
-                                             "\r", "=", "4294967296", "99999999999", "Q"};
+        static const char* const pieces[] = {"1", "0", "F",  "f", "12",         "13",          "-",
+                                             "+", " ", "\r", "=", "4294967296", "99999999999", "Q"};
         std::string text;
         for (std::size_t n = below(6); n > 0; --n) text += pieces[below(std::size(pieces))];
         return below(4) == 0 ? text + bytes(8) : text;
@@ -58,7 +65,7 @@ public:
 
     bool coin() { return below(2) == 0; }
 
-private:
+  private:
     std::size_t below(std::size_t bound) {
         return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
     }

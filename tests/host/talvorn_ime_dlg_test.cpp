@@ -1,11 +1,12 @@
 // The application object: start-up restore, switching and toggling languages, the tray menu's
 // items and the saving at exit, with the real TalvornIndic library in a program folder.
+#include "talvorn_ime_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include "counting_loader.h"
 #include "host_fakes.h"
 #include "menu_commands.h"
-#include "talvorn_ime_dlg.h"
 #include "temp_folder.h"
 
 namespace talvorn {
@@ -19,7 +20,7 @@ using testing::TempFolder;
 using Calls = std::vector<std::string>;
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void withPlugin() {
         std::filesystem::copy_file(TALVORN_PLUGIN_PATH, folder.file("TalvornIndic.so"));
     }
@@ -137,8 +138,8 @@ TEST_F(AppTest, MenuShowsCurrentCheckedAndTheToggleTextBesideTheLast) {
     dlg.prepareMenu(menu);
     EXPECT_EQ(menu.items.size(), 25u);  // the 24 enabled languages and English, flat
     EXPECT_EQ(menu.items.back().text, u"English");
-    EXPECT_EQ(menu.set[5000].at(0), std::make_pair(std::u16string(u"English\tF9"),
-                                                   MenuItemState::Enabled));
+    EXPECT_EQ(menu.set[5000].at(0),
+              std::make_pair(std::u16string(u"English\tF9"), MenuItemState::Enabled));
     EXPECT_EQ(menu.set[tamil].at(0),
               std::make_pair(std::u16string(u"Tamil"), MenuItemState::Checked));
     const auto label = [&](int32_t id) { return menu.set.at(id).at(0); };
