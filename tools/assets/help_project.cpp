@@ -36,6 +36,15 @@ std::vector<std::vector<const LanguageSheet*>> pagesOf(const std::vector<Languag
     return pages;
 }
 
+// The language's first example: its keys and the text they type.
+std::string exampleCell(const LanguageSheet& sheet) {
+    if (sheet.examples.empty()) return "<td></td>";
+    const SheetRow& example = sheet.examples.front();
+    return "<td>" + keysHtml(example.keys) + " <span style=\"font-family: '" + sheet.fontFamily +
+           "', 'Nirmala UI', sans-serif; font-size: 13pt\">" + escaped(example.alone) +
+           "</span></td>";
+}
+
 std::string startPage(const std::vector<std::vector<const LanguageSheet*>>& pages) {
     std::string out =
         "<!DOCTYPE html>\n<html>\n<head>\n"
@@ -52,14 +61,14 @@ std::string startPage(const std::vector<std::vector<const LanguageSheet*>>& page
         "<p>The Talvorn Indic settings page chooses the languages shown in the menu and offers "
         "Latin digits, full letters instead of half letters, the typing rule of nasal sounds for "
         "Hindi, Kannada and Kashmiri, and a smart Backspace that takes back the last key.</p>\n"
-        "<table>\n<tr><th>Language</th><th>Script</th></tr>\n";
+        "<table>\n<tr><th>Language</th><th>Script</th><th>Example</th></tr>\n";
     for (const auto& page : pages) {
         for (size_t i = 0; i < page.size(); ++i) {
             const LanguageSheet& sheet = *page[i];
             out += "<tr><td><a href=\"" + sheet.helpName + ".html" +
                    (i == 0 ? std::string() : "#" + anchorOf(sheet)) + "\">" +
-                   escaped(sheet.language) + "</a></td><td>" + escaped(sheet.script) +
-                   "</td></tr>\n";
+                   escaped(sheet.language) + "</a></td><td>" + escaped(sheet.script) + "</td>" +
+                   exampleCell(sheet) + "</tr>\n";
         }
     }
     return out + "</table>\n</body>\n</html>\n";
