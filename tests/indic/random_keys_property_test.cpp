@@ -98,13 +98,13 @@ public:
 private:
     void append(std::vector<Key>& keys) {
         const size_t roll = pick(100);
-        if (roll < 50 && !ruleKeys_.empty()) {
+        if (roll < 62 && !ruleKeys_.empty()) {
             for (char16_t c : ruleKeys_[pick(ruleKeys_.size())]) keys.push_back(Key{c});
-        } else if (roll < 72) {
+        } else if (roll < 76) {
             keys.push_back(Key{uint32_t(pick(2) ? 'a' + pick(26) : 'A' + pick(26))});
-        } else if (roll < 84) {
+        } else if (roll < 83) {
             keys.push_back(Key{uint32_t(32 + pick(95))});
-        } else if (roll < 95) {
+        } else if (roll < 96) {
             keys.push_back(Key{8});
         } else {
             keys.push_back(clearingKey());
@@ -266,9 +266,9 @@ std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys)
 }
 
 // Sizes chosen to keep the native run at a few seconds and the sanitizer run well under a minute.
-constexpr size_t kSequencesPerConfiguration = 6;
+constexpr size_t kSequencesPerConfiguration = 18;
 constexpr size_t kKeysPerSequence = 40;
-constexpr size_t kUndoSequencesPerConfiguration = 12;
+constexpr size_t kUndoSequencesPerConfiguration = 36;
 
 class RandomKeys : public ::testing::TestWithParam<std::u16string> {};
 

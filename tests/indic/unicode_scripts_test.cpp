@@ -32,6 +32,11 @@ public:
 
     bool isAssigned(char32_t c) const { return c < assigned_.size() && assigned_[c]; }
 
+    std::string nameOf(char32_t c) const {
+        auto found = names_.find(c);
+        return found == names_.end() ? "" : found->second;
+    }
+
     std::string scriptOf(char32_t c) const {
         auto after = std::upper_bound(ranges_.begin(), ranges_.end(), c,
                                       [](char32_t value, const Range& r) { return value < r.first; });
@@ -72,6 +77,7 @@ private:
                 rangeStart = c;
                 continue;
             }
+            names_[c] = name;
             const char32_t from = name.ends_with(", Last>") ? rangeStart : c;
             for (char32_t each = from; each <= c && each < assigned_.size(); ++each) assigned_[each] = true;
         }
@@ -98,6 +104,7 @@ private:
     }
 
     std::vector<bool> assigned_;
+    std::map<char32_t, std::string> names_;
     std::vector<Range> ranges_;
 };
 
@@ -142,10 +149,6 @@ const std::vector<Allowed> kAllowed = {
     // Modi and Sora keep the base tables' Devanagari avagraha (their scripts
     // have none); Meitei and Santali remove it.
     {{u"Marathi Modi", u"Sora"}, u".a", 0x093D},
-    // Known fault, kept visible here: the base avagraha shifted into the Tamil
-    // block lands on U+0BBD, which is unassigned, and the Tamil rules do not
-    // remove it the way the Punjabi rules do.
-    {{u"Tamil"}, u".a", 0x0BBD},
 };
 
 bool isAllowed(const std::u16string& language, const std::u16string& key, char32_t c) {
@@ -225,11 +228,12 @@ void check(const CharacterDatabase& ucd, const LanguageScript& language, const s
     }
 }
 
-std::string report(const LanguageScript& language, const Findings& findings, size_t settingsCount) {
+std::string report(const CharacterDatabase& ucd, const LanguageScript& language, const Findings& findings,
+                   size_t settingsCount) {
     std::string text = "Characters outside " + language.script + ", Common, Inherited and ASCII:\n";
     for (const auto& [where, finding] : findings) {
-        text += "  " + utf8(language.language) + "  key \"" + utf8(where.first) + "\"  " + hex(where.second) +
-                "  script " + finding.why;
+        text += "  " + utf8(language.language) + "  key \"" + utf8(where.first) + "\"  " + hex(where.second) + " " +
+                ucd.nameOf(where.second) + "  script: " + finding.why;
         if (finding.settings.size() == settingsCount) text += "  (every setting)\n";
         else text += "  (only with: " + finding.settings.front() +
                      (finding.settings.size() > 1 ? " and " + std::to_string(finding.settings.size() - 1) +
@@ -262,7 +266,7 @@ TEST_P(RuleOutputScripts, EveryOutputBelongsToTheScript) {
         check(*ucd, language, u"(virama)", engine->virama(), settingsName, findings);
     }
     EXPECT_GT(rulesSeen, 0u);
-    EXPECT_TRUE(findings.empty()) << report(language, findings, allSettings.size());
+    EXPECT_TRUE(findings.empty()) << report(*ucd, language, findings, allSettings.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RuleOutputScripts, ::testing::ValuesIn(kLanguageScripts),
