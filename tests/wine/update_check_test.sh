@@ -138,16 +138,18 @@ start_server silent
 run_probe 127.0.0.1 "$port" due 1000 1000
 stop_server
 stopped=$(value stop-ms)
-[ "$(value still-running)" = yes ] && [ -n "$stopped" ] && [ "$stopped" -le 1100 ]
-check "exit while waiting for the service: stop returns in ${stopped:-?} ms" $?
+# The wait notices the stop request itself, well before stop() gives up on it.
+[ "$(value still-running)" = yes ] && [ -n "$stopped" ] && [ "$stopped" -le 500 ]
+check "exit while waiting for the service: the thread ends in ${stopped:-?} ms" $?
 
 start_server flood
 run_probe 127.0.0.1 "$port" due 20000 1000
 stop_server
 head_length=$(printf 'HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n' | wc -c)
-[ "$(value shown-length)" = $((65536 - head_length)) ] && [ -n "$(value ended-by-itself-ms)" ] \
+shown_length=$(value shown-length)
+[ "$shown_length" = $((65536 - head_length)) ] && [ -n "$(value ended-by-itself-ms)" ] \
     && [ "$(value recorded)" = yes ]
-check "endless answer: cut at 64 KiB ($(value shown-length) characters shown)" $?
+check "endless answer: cut at 64 KiB (${shown_length:-?} characters shown)" $?
 
 if command -v xvfb-run >/dev/null; then
     # The box needs a display; restart this prefix's Wine session inside one.
