@@ -38,15 +38,6 @@ Text KeyedLists<Record>::unpack(uint32_t packed) {
 }
 
 template <typename Record>
-size_t KeyedLists<Record>::slotIndex(uint32_t packed) const {
-    // Fibonacci hashing: the high bits of the product mix every key character.
-    const size_t mask = slots_.size() - 1;
-    size_t index = size_t((uint64_t(packed) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-    while (slots_[index].packed != 0 && slots_[index].packed != packed) index = (index + 1) & mask;
-    return index;
-}
-
-template <typename Record>
 void KeyedLists<Record>::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
@@ -72,13 +63,6 @@ typename KeyedLists<Record>::List& KeyedLists<Record>::listFor(TextView key) {
     auto [it, inserted] = otherKeys_.try_emplace(Text(key), uint32_t(lists_.size()));
     if (inserted) lists_.emplace_back();
     return lists_[it->second];
-}
-
-template <typename Record>
-const typename KeyedLists<Record>::List* KeyedLists<Record>::findPacked(uint32_t packed) const {
-    if (packed == 0) return nullptr;
-    const Slot& slot = slots_[slotIndex(packed)];
-    return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
 }
 
 template <typename Record>

@@ -69,8 +69,12 @@ public:
         for (auto& [key, index] : otherKeys_) visit(TextView(key), lists_[index]);
     }
 
-    // Lookup for typed candidates that are already packed (see packKey).
-    const List* findPacked(uint32_t packed) const;
+    // Lookup for typed candidates that are already packed (see packKey); on the key path.
+    const List* findPacked(uint32_t packed) const {
+        if (packed == 0) return nullptr;
+        const Slot& slot = slots_[slotIndex(packed)];
+        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
+    }
 
     // 0 when the key cannot be packed.
     static uint32_t packKey(TextView key);
@@ -81,7 +85,13 @@ private:
         uint32_t listIndex = 0;
     };
     static Text unpack(uint32_t packed);
-    size_t slotIndex(uint32_t packed) const;
+    size_t slotIndex(uint32_t packed) const {
+        // Fibonacci hashing: the high bits of the product mix every key character.
+        const size_t mask = slots_.size() - 1;
+        size_t index = size_t((uint64_t(packed) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+        while (slots_[index].packed != 0 && slots_[index].packed != packed) index = (index + 1) & mask;
+        return index;
+    }
     void grow();
 
     std::vector<Slot> slots_ = std::vector<Slot>(256);
