@@ -15,12 +15,11 @@ KEY_ROWS = [
     ("zxcvbnm,./", "ZXCVBNM<>?", 1.25),
 ]
 MARGIN = 14
-KEY = 60
+KEY = 56
 GAP = 4
 TITLE_HEIGHT = 40
-CELL_WIDTH = 74
 CELL_GAP = 4
-HEADING_HEIGHT = 22
+HEADING_HEIGHT = 20
 
 BACKGROUND = "#f2f4f8"
 KEY_FILL = "#ffffff"
@@ -30,10 +29,12 @@ LATIN = "#6b778c"
 TITLE = "#1f3f77"
 LAYER_COLOURS = ["#14254a", "#9a3d0c"]
 
-# Each section with its heading and the most lines of cells it may fill.
-SECTIONS = [("vowel", "Vowels: alone, and after {consonant}", 3),
-            ("sign", "Signs after {consonant}", 2),
-            ("conjunct", "Conjuncts", 1)]
+# Each section: its rows, heading, the most lines of cells it may fill, and
+# the width of a cell. Consonants are shown when no single key types them.
+SECTIONS = [("vowel", "Vowels: alone, and after {consonant}", 3, 74),
+            ("consonant", "Consonants typed with several keys", 2, 56),
+            ("sign", "Signs after {consonant}", 2, 56),
+            ("conjunct", "Conjuncts", 1, 56)]
 
 
 def keyboard_width():
@@ -63,8 +64,10 @@ class Picture:
     def __init__(self, sheets):
         self.sheets = sheets  # one, or a language and a second script beneath it
         self.width = keyboard_width()
-        self.cells_per_row = (self.width - 2 * MARGIN + CELL_GAP) // (CELL_WIDTH + CELL_GAP)
-        self.cell_height = 20 + 24 * len(sheets)
+        self.cell_height = 16 + 22 * len(sheets)
+
+    def cells_per_row(self, cell_width):
+        return (self.width - 2 * MARGIN + CELL_GAP) // (cell_width + CELL_GAP)
 
     def key_texts(self, key):
         texts = [sheet.key_caps.get(key, "") for sheet in self.sheets]
@@ -74,18 +77,18 @@ class Picture:
         lower, upper = self.key_texts(plain), self.key_texts(shifted)
         used = any(lower) or any(upper)
         box(context, x, y, KEY, KEY, KEY_FILL if used else UNUSED_FILL)
-        draw_text(context, shifted, KEY_FONT, 11, LATIN, x + 5, y + 3)
-        draw_text(context, plain, KEY_FONT, 11, LATIN, x + 5, y + KEY - 18)
+        draw_text(context, shifted, KEY_FONT, 11, LATIN, x + 5, y + 2)
+        draw_text(context, plain, KEY_FONT, 11, LATIN, x + 5, y + KEY - 17)
         layers = len(self.sheets)
         column = (KEY - 20) / layers
         for layer in range(layers):
             colour = LAYER_COLOURS[layer]
             font = self.sheets[layer].font
             left = x + 18 + layer * column
-            size = 22 if layers == 1 else 17
-            draw_fitted(context, upper[layer], font, size, colour, (left, y + 3, column - 2, 24))
+            size = 21 if layers == 1 else 17
+            draw_fitted(context, upper[layer], font, size, colour, (left, y + 3, column - 2, 22))
             draw_fitted(context, lower[layer], font, size, colour,
-                        (left, y + KEY - 29, column - 2, 24))
+                        (left, y + KEY - 26, column - 2, 22))
 
     def draw_keyboard(self, context, top):
         for row, (plain, shifted, offset) in enumerate(KEY_ROWS):
@@ -95,46 +98,48 @@ class Picture:
                 self.draw_key(context, x, y, lower, upper)
         return top + len(KEY_ROWS) * (KEY + GAP)
 
-    def cells(self, section, lines):
+    def cells(self, section, lines, cell_width):
         """(label, [text per layer]) of a section, in the first language's order."""
         result = []
         for row in self.sheets[0].section(section):
+            if section == "consonant" and min(len(key) for key in row.keys) < 2:
+                continue
             texts = []
             for sheet in self.sheets:
                 match = sheet.row_for_key(section, row.keys[0])
                 texts.append(cell_text(section, match) if match else "")
             if any(texts) and all(is_assigned(text) for text in texts):
                 result.append((" ".join(row.keys[:2]), texts))
-        return result[:lines * self.cells_per_row]
+        return result[:lines * self.cells_per_row(cell_width)]
 
-    def section_height(self, section, lines):
-        count = len(self.cells(section, lines))
+    def section_height(self, section, lines, cell_width):
+        count = len(self.cells(section, lines, cell_width))
         if count == 0:
             return 0
-        lines = -(-count // self.cells_per_row)
+        lines = -(-count // self.cells_per_row(cell_width))
         return HEADING_HEIGHT + lines * (self.cell_height + CELL_GAP)
 
-    def draw_cell(self, context, x, y, label, texts):
-        box(context, x, y, CELL_WIDTH, self.cell_height, KEY_FILL)
-        draw_fitted(context, label, KEY_FONT, 11, LATIN, (x + 3, y + 2, CELL_WIDTH - 6, 15),
+    def draw_cell(self, context, x, y, width, label, texts):
+        box(context, x, y, width, self.cell_height, KEY_FILL)
+        draw_fitted(context, label, KEY_FONT, 11, LATIN, (x + 3, y + 1, width - 6, 15),
                     by_ink=False)
         for layer, text in enumerate(texts):
             draw_fitted(context, text, self.sheets[layer].font, 18, LAYER_COLOURS[layer],
-                        (x + 3, y + 19 + 24 * layer, CELL_WIDTH - 6, 22))
+                        (x + 3, y + 16 + 22 * layer, width - 6, 20))
 
-    def draw_section(self, context, top, section, heading, lines):
-        cells = self.cells(section, lines)
+    def draw_section(self, context, top, section, heading, lines, cell_width):
+        cells = self.cells(section, lines, cell_width)
         if not cells:
             return top
         consonant = self.sheets[0].sample_consonant
         draw_text(context, heading.format(consonant=consonant), LATIN_FONT, 12, TITLE,
-                  MARGIN, top + 3, bold=True)
+                  MARGIN, top + 2, bold=True)
         top += HEADING_HEIGHT
         for index, (label, texts) in enumerate(cells):
-            line, column = divmod(index, self.cells_per_row)
-            self.draw_cell(context, MARGIN + column * (CELL_WIDTH + CELL_GAP),
-                           top + line * (self.cell_height + CELL_GAP), label, texts)
-        return top + self.section_height(section, lines) - HEADING_HEIGHT
+            line, column = divmod(index, self.cells_per_row(cell_width))
+            self.draw_cell(context, MARGIN + column * (cell_width + CELL_GAP),
+                           top + line * (self.cell_height + CELL_GAP), cell_width, label, texts)
+        return top + self.section_height(section, lines, cell_width) - HEADING_HEIGHT
 
     def title(self):
         first = self.sheets[0]
@@ -145,7 +150,8 @@ class Picture:
                 f"{self.sheets[1].script} (brown) — Talvorn Indic")
 
     def height(self):
-        sections = sum(self.section_height(name, lines) + 6 for name, _, lines in SECTIONS)
+        sections = sum(self.section_height(name, lines, width) + 6
+                       for name, _, lines, width in SECTIONS)
         return TITLE_HEIGHT + len(KEY_ROWS) * (KEY + GAP) + 8 + sections + MARGIN
 
     def draw(self):
@@ -157,8 +163,8 @@ class Picture:
         legend = "upper: Shift+key    lower: key"
         draw_text(context, legend, LATIN_FONT, 11, LATIN, self.width - MARGIN - 190, 14)
         top = self.draw_keyboard(context, TITLE_HEIGHT) + 8
-        for name, heading, lines in SECTIONS:
-            top = self.draw_section(context, top, name, heading, lines) + 6
+        for name, heading, lines, width in SECTIONS:
+            top = self.draw_section(context, top, name, heading, lines, width) + 6
         return surface
 
 
@@ -189,10 +195,10 @@ def english_picture():
         for column, (lower, upper) in enumerate(zip(plain, shifted)):
             x = MARGIN + (offset + column) * (KEY + GAP)
             box(context, x, y, KEY, KEY, KEY_FILL)
-            draw_fitted(context, upper, LATIN_FONT, 20, LAYER_COLOURS[0], (x + 8, y + 3, 44, 26),
-                        by_ink=False)
+            draw_fitted(context, upper, LATIN_FONT, 20, LAYER_COLOURS[0],
+                        (x + 8, y + 2, KEY - 16, 26), by_ink=False)
             draw_fitted(context, lower, LATIN_FONT, 20, LAYER_COLOURS[0],
-                        (x + 8, y + KEY - 29, 44, 26), by_ink=False)
+                        (x + 8, y + KEY - 28, KEY - 16, 26), by_ink=False)
     note = ("The built-in English keyboard leaves typing untouched. "
             "Choose a language in the tray menu to type in its script.")
     draw_text(context, note, LATIN_FONT, 12, LATIN, MARGIN, height - 30)
