@@ -98,10 +98,16 @@ std::string sheetSection(const LanguageSheet& sheet, bool withPicture) {
            "sounds. Keys are case-sensitive.</p>\n";
     if (withPicture)
         out += "<p><img src=\"" + sheet.helpName + ".gif\" alt=\"Keyboard of " + name + "\"></p>\n";
-    out +=
-        "<h3>Vowels</h3>\n<p>At the start of a word a vowel key types the vowel itself; after "
-        "a consonant it types the vowel sign.</p>\n" +
-        vowelTable(sheet);
+    out += "<h3>Vowels</h3>\n";
+    if (sheet.vowels.empty())
+        out +=
+            "<p>Vowels are letters of their own here: their keys are listed with the "
+            "consonants.</p>\n";
+    else
+        out +=
+            "<p>At the start of a word a vowel key types the vowel itself; after a consonant it "
+            "types the vowel sign.</p>\n" +
+            vowelTable(sheet);
     out += "<h3>Consonants</h3>\n" + consonantAdvice(sheet) +
            pairTable(sheet.consonants, kConsonantColumns, "Letter");
     if (!sheet.signs.empty()) out += "<h3>Signs</h3>\n" + signTable(sheet);
