@@ -11,6 +11,7 @@ namespace talvorn {
 namespace {
 
 constexpr uint32_t kSevenDays = 604800;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 ShortcutKey shortcut(bool ctrl, bool alt, int32_t key, bool isChar) {
     ShortcutKey value;
@@ -59,12 +60,16 @@ void TalvornIMESettings::load() {
 
 void TalvornIMESettings::loadFrom(std::istream& in) {
     std::string line;
+    bool first = true;
     for (LineRead read = readConfigLine(in, line); read != LineRead::End;
          read = readConfigLine(in, line)) {
+        std::string_view text(line);
+        // An editor that saved the file as UTF-8 put a byte-order mark before the first key.
+        if (first && text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(3);
+        first = false;
         if (read != LineRead::Line) continue;
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || equals == 0) continue;
-        const std::string_view text(line);
+        const auto equals = text.find('=');
+        if (equals == std::string_view::npos || equals == 0) continue;
         applyLine(text.substr(0, equals), text.substr(equals + 1));
     }
 }

@@ -257,5 +257,22 @@ TEST(SettingsFile, NamesAreEightBitTextBothWays) {
     EXPECT_FALSE(reread.HideKeyboard);
 }
 
+TEST(SettingsFile, AHandEditedFileKeepsWhatItCanRead) {
+    TalvornIMESettings settings(std::filesystem::path(TALVORN_TEST_DATA) / "hand_edited.ini", kNow);
+    settings.load();
+    EXPECT_EQ(settings.CurrentSelectedKeyboard, u"Talvorn Indic");  // after a byte-order mark
+    EXPECT_EQ(settings.CurrentSelectedLanguage, u"Hindi");
+    EXPECT_EQ(settings.LastSelectedKeyboard, u"TalvornIME");  // "  LastSelectedKeyboard"
+    EXPECT_EQ(settings.LastSelectedLanguage, u"English");     // "LastSelectedLanguage\t"
+    expectKey(settings.ToggleKey, key(false, false, 121, false));
+    expectKey(settings.ExitKey, key(true, false, 'q', true));  // "1" is too short
+    expectKey(settings.MenuKey, key(true, true, 0, true));
+    expectKey(settings.HelpKey, key(false, true, 0xE9, true));
+    EXPECT_FALSE(settings.HideKeyboard);
+    EXPECT_TRUE(settings.BlockShortcutKey);
+    EXPECT_FALSE(settings.CheckForUpdate);
+    EXPECT_EQ(settings.LastUpdateCheckedOn, 1);
+}
+
 }  // namespace
 }  // namespace talvorn
