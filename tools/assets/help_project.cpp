@@ -3,6 +3,7 @@
 #include "help_pages.h"
 #include "html_text.h"
 #include "language_page.h"
+#include "utf.h"
 
 namespace talvorn::assets {
 
@@ -83,8 +84,15 @@ std::string contents(const std::vector<std::vector<const LanguageSheet*>>& pages
     std::string out =
         "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<HTML>\n<HEAD></HEAD>\n<BODY>\n<UL>\n" +
         contentsEntry("Talvorn Indic", kStartPageName) + "<UL>\n";
-    for (const auto& page : pages)
-        out += contentsEntry(pageLanguage(*page.front()), page.front()->helpName + ".html");
+    for (const auto& page : pages) {
+        const std::string file = page.front()->helpName + ".html";
+        out += contentsEntry(pageLanguage(*page.front()), file);
+        if (page.size() < 2) continue;
+        out += "<UL>\n";  // the languages that share the page, at their sections
+        for (const LanguageSheet* sheet : page)
+            out += contentsEntry(toUtf8(sheet->language), file + "#" + anchorOf(*sheet));
+        out += "</UL>\n";
+    }
     return out + "</UL>\n</UL>\n</BODY>\n</HTML>\n";
 }
 
