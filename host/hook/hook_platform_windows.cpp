@@ -13,7 +13,9 @@ constexpr UINT kKeepKeyboardState = 0x4;
 HHOOK gHook = nullptr;
 KeyboardHook* gKeyboardHook = nullptr;
 
-HWND toWindow(WindowId window) { return reinterpret_cast<HWND>(window); }
+HWND toWindow(WindowId window) {
+    return reinterpret_cast<HWND>(window);
+}
 
 INPUT toInput(const KeyEvent& event) {
     INPUT input{};
@@ -54,9 +56,8 @@ WindowId Win32HookPlatform::foregroundWindow() {
     return reinterpret_cast<WindowId>(GetForegroundWindow());
 }
 
-int Win32HookPlatform::translate(uint32_t virtualKey, uint32_t scanCode,
-                                 const KeyStateArray& state, WindowId window,
-                                 std::span<char16_t, kTranslationUnits> buffer) {
+int Win32HookPlatform::translate(uint32_t virtualKey, uint32_t scanCode, const KeyStateArray& state,
+                                 WindowId window, std::span<char16_t, kTranslationUnits> buffer) {
     const DWORD thread = GetWindowThreadProcessId(toWindow(window), nullptr);
     HKL layout = GetKeyboardLayout(thread);
     return ToUnicodeEx(virtualKey, scanCode, state.data(), reinterpret_cast<LPWSTR>(buffer.data()),

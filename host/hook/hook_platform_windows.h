@@ -13,7 +13,7 @@ namespace talvorn {
 inline constexpr UINT kHostCommandMessage = WM_APP + 1;
 
 class Win32HookPlatform : public HookPlatform {
-public:
+  public:
     // Commands are posted to this window; it can be set once the main dialog exists.
     void setCommandWindow(HWND window) { commandWindow_ = window; }
 
@@ -25,7 +25,7 @@ public:
     void setForegroundWindow(WindowId window) override;
     void postCommand(HostCommand command) override;
 
-private:
+  private:
     HWND commandWindow_ = nullptr;
 };
 

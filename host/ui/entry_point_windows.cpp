@@ -19,7 +19,9 @@ using namespace talvorn;
 constexpr DWORD kPathUnits = 500;
 constexpr unsigned kUpdateWaitMs = 1000;
 
-const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+const wchar_t* wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
 
 std::filesystem::path programFile() {
     wchar_t path[kPathUnits] = {};

@@ -22,8 +22,12 @@ static_assert(sizeof(void*) != 8 || kNotifyIconDataSize == 952);
 HWND gActiveDialog = nullptr;
 Win32MainWindow* gMainWindow = nullptr;
 
-const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
-const wchar_t* wide(const std::u16string& text) { return wide(text.c_str()); }
+const wchar_t* wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
+const wchar_t* wide(const std::u16string& text) {
+    return wide(text.c_str());
+}
 
 template <std::size_t N>
 void copyText(wchar_t (&target)[N], std::u16string_view text) {
@@ -46,8 +50,12 @@ DWORD toNotifyMessage(TrayIconAction action) {
 
 }  // namespace
 
-HWND activeDialog() { return gActiveDialog; }
-void setActiveDialog(HWND dialog) { gActiveDialog = dialog; }
+HWND activeDialog() {
+    return gActiveDialog;
+}
+void setActiveDialog(HWND dialog) {
+    gActiveDialog = dialog;
+}
 
 Win32MainWindow::Win32MainWindow(HINSTANCE instance, Win32HookPlatform& hookPlatform)
     : instance_(instance), hookPlatform_(hookPlatform) {
@@ -67,8 +75,8 @@ void Win32MainWindow::attach(TalvornIMEDlg& app, KeyboardHook& hook) {
 
 bool Win32MainWindow::create() {
     if (app_ == nullptr || hook_ == nullptr) return false;
-    HWND dialog = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_ABOUT), nullptr,
-                                     dialogProc, 0);
+    HWND dialog =
+        CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_ABOUT), nullptr, dialogProc, 0);
     if (dialog == nullptr) return false;
     dialog_ = dialog;
     if (app_->running()) app_->mainDialogCreated();
@@ -86,13 +94,17 @@ void Win32MainWindow::showNoKeyboardMessage() {
     MessageBoxW(nullptr, wide(kNoKeyboardMessage), wide(kProgramName), MB_ICONERROR);
 }
 
-void Win32MainWindow::postQuit() { PostQuitMessage(0); }
+void Win32MainWindow::postQuit() {
+    PostQuitMessage(0);
+}
 
 void Win32MainWindow::installHook() {
     if (hook_ != nullptr) installKeyboardHook(instance_, *hook_);
 }
 
-void Win32MainWindow::removeHook() { removeKeyboardHook(); }
+void Win32MainWindow::removeHook() {
+    removeKeyboardHook();
+}
 
 // The keyboard help window (dialog 139) is not part of this program yet.
 void Win32MainWindow::openKeyboardHelp() {}
@@ -117,7 +129,8 @@ bool Win32MainWindow::updateTrayIcon(TrayIconAction action, const TrayIconData& 
     copyText(notify.szTip, data.tip);
     if (data.withBalloon) {
         notify.uFlags |= NIF_INFO;
-        LoadStringW(instance_, IDS_BALLOON_TITLE, notify.szInfoTitle, ARRAYSIZE(notify.szInfoTitle));
+        LoadStringW(instance_, IDS_BALLOON_TITLE, notify.szInfoTitle,
+                    ARRAYSIZE(notify.szInfoTitle));
         LoadStringW(instance_, IDS_BALLOON_TEXT, notify.szInfo, ARRAYSIZE(notify.szInfo));
         notify.uTimeout = kBalloonTimeoutMs;
         notify.dwInfoFlags = 0;
@@ -210,7 +223,7 @@ void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) 
         case MenuAction::RestoreForeground:
             if (previousForeground != nullptr) SetForegroundWindow(previousForeground);
             break;
-        case MenuAction::ShowHelp:      // not part of this program yet
+        case MenuAction::ShowHelp:  // not part of this program yet
         case MenuAction::ShowKeyboard:
         case MenuAction::ShowSettings:
             break;

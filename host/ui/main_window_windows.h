@@ -16,7 +16,7 @@ HWND activeDialog();
 void setActiveDialog(HWND dialog);
 
 class Win32MainWindow : public MainWindowPlatform {
-public:
+  public:
     Win32MainWindow(HINSTANCE instance, Win32HookPlatform& hookPlatform);
     ~Win32MainWindow() override;
     Win32MainWindow(const Win32MainWindow&) = delete;
@@ -38,7 +38,7 @@ public:
     void currentKeyboardChanged() override;
     bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) override;
 
-private:
+  private:
     static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void runHostCommand(HostCommand command);

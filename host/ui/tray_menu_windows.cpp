@@ -31,7 +31,9 @@ UINT toState(MenuItemState state) {
     return MFS_ENABLED;
 }
 
-HMENU toMenu(TrayMenu::Handle handle) { return static_cast<HMENU>(handle); }
+HMENU toMenu(TrayMenu::Handle handle) {
+    return static_cast<HMENU>(handle);
+}
 
 }  // namespace
 
@@ -42,9 +44,13 @@ Win32TrayMenu::~Win32TrayMenu() {
     if (menu_ != nullptr) DestroyMenu(menu_);  // also destroys the inserted popups
 }
 
-TrayMenu::Handle Win32TrayMenu::root() { return popup(); }
+TrayMenu::Handle Win32TrayMenu::root() {
+    return popup();
+}
 
-TrayMenu::Handle Win32TrayMenu::createPopup() { return CreatePopupMenu(); }
+TrayMenu::Handle Win32TrayMenu::createPopup() {
+    return CreatePopupMenu();
+}
 
 void Win32TrayMenu::insertItem(Handle target, int32_t id, std::u16string_view text) {
     MenuText buffer = toMenuText(text);

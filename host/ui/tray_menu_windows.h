@@ -8,7 +8,7 @@
 namespace talvorn {
 
 class Win32TrayMenu : public TrayMenu {
-public:
+  public:
     // Loads the menu resource; destroying the object destroys the menu.
     explicit Win32TrayMenu(HINSTANCE instance);
     ~Win32TrayMenu() override;
@@ -24,7 +24,7 @@ public:
     void insertSubmenu(Handle target, Handle popup, std::u16string_view text) override;
     void setItem(int32_t id, std::u16string_view text, MenuItemState state) override;
 
-private:
+  private:
     HMENU menu_ = nullptr;
 };
 

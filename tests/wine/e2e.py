@@ -7,7 +7,9 @@ DIST_FOLDER holds TalvornIME.exe and TalvornIndic.dll; BIN_FOLDER holds edit_app
 probe.exe. Prints one line per check and "N passed, M failed"; exits 1 on any failure."""
 
 import os
+import re
 import shutil
+import subprocess
 import sys
 import time
 
@@ -22,6 +24,11 @@ NO_KEYBOARD = ("TalvornIME did not find any keyboard layout. Please extract all 
                "try to run it again.")
 HOOK_TRACE = b"WH_KEYBOARD_LL"
 UPDATE_TIME = "1700000000"
+# DLLs that every Windows installation has; anything else would have to ship in the folder.
+SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll",
+               "msvcrt.dll", "ole32.dll", "oleaut32.dll", "shell32.dll", "shlwapi.dll",
+               "user32.dll", "uxtheme.dll", "version.dll", "winmm.dll", "ws2_32.dll"}
+OBJDUMP = "x86_64-w64-mingw32-objdump"
 DEFAULT_SHORTCUT_LINES = ["ToggleKey=00F9", "KeyboardKey=10F9", "HelpKey=10F8",
                           "SettingsKey=10F7", "MenuKey=10F6", "ExitKey=10Q"]
 
@@ -106,6 +113,34 @@ class Program:
     def dismiss_message_box(self):
         self.session.run(self.probe, "dismiss", PROGRAM_NAME)
 
+    def menu_open(self):
+        code, _ = self.session.run(self.probe, "menu")
+        return code == 0
+
+    def about_box(self):
+        """The two text lines of the About box while it is shown, else None."""
+        code, text = self.session.run(self.probe, "about")
+        return text.split("\n")[:2] if code == 0 else None
+
+    def press_in_window(self, *keys):
+        """Presses keys in the program's visible window (its menu or its About box): X focus
+        on that window sends the keys to it."""
+        windows = wait_until(lambda: self.session.xdotool(
+            "search", "--onlyvisible", "--pid", str(self.process.pid)), 5)
+        if windows:
+            self.session.xdotool("windowfocus", "--sync", windows[0])
+            self.session.xdotool("key", "--delay", "100", *keys)
+        return bool(windows)
+
+    def choose_from_menu(self, app, *keys):
+        """Opens the tray menu with its shortcut Ctrl+F6 and picks an entry with the keys."""
+        app.keys("ctrl+F6")
+        opened = wait_until(self.menu_open, 10, interval=0.3)
+        if opened:
+            self.press_in_window(*keys)
+            wait_until(lambda: not self.menu_open(), 10, interval=0.3)
+        return opened
+
     def wait_for_exit(self, process=None, timeout=15):
         process = process or self.process
         wait_until(lambda: process.poll() is not None, timeout)
@@ -186,12 +221,40 @@ def test_modi_session(results, session, app, program):
     app.keys("Home", "F9")
     app.type("kaa")
     results.expect_equal("F9 switches back to Hindi", app.wait_for_text("का"), "का")
-    app.keys("ctrl+q")
-    results.expect_equal("Ctrl+Q ends the program", program.wait_for_exit(), 0)
+    test_tray_menu(results, app, program)
+
+
+def test_tray_menu(results, app, program):
+    """The tray menu, opened with Ctrl+F6: a language, the About box and Exit."""
+    # The menu starts with the enabled languages in name order: Assamese first.
+    results.check("Ctrl+F6 opens the tray menu", program.choose_from_menu(app, "Down", "Return"))
+    app.activate()
+    type_case(results, app, "the first menu entry selects Assamese", "ki", "কি")
+    app.clear()
+    app.keys("Home", "F9")
+    app.type("kaa")
+    results.expect_equal("F9 then returns to Hindi", app.wait_for_text("का"), "का")
+
+    # From the bottom: Exit, then (across the separator) About.
+    program.choose_from_menu(app, "Up", "Up", "Return")
+    about = wait_until(program.about_box, 5, interval=0.3)
+    results.check("the About entry shows the plug-in's name, version and copyright",
+                  about is not None and about[0].startswith("Talvorn Indic 4.0.2 (")
+                  and about[0].endswith(")"), repr(about))
+    results.check("the About box shows the plug-in's description",
+                  about is not None and about[1].startswith("Talvorn Indic"), repr(about))
+    program.press_in_window("Escape")
+    results.check("Escape hides the About box",
+                  wait_until(lambda: program.about_box() is None, 5, interval=0.3))
+    results.check("the program keeps running with its icon",
+                  program.process.poll() is None and program.icon_present())
+
+    program.choose_from_menu(app, "Up", "Return")
+    results.expect_equal("the Exit entry ends the program", program.wait_for_exit(), 0)
     results.expect_equal(
-        "the configuration records Hindi current and Marathi Modi last",
+        "the configuration records Hindi current and Assamese last",
         read_bytes(program.config).decode("latin-1").split("\r\n")[:4],
-        expected_config_lines(("Talvorn Indic", "Hindi"), ("Talvorn Indic", "Marathi Modi"))[:4])
+        expected_config_lines(("Talvorn Indic", "Hindi"), ("Talvorn Indic", "Assamese"))[:4])
 
 
 def test_without_plugin(results, session, program):
@@ -211,6 +274,21 @@ def test_without_plugin(results, session, program):
                          read_bytes(program.config).decode("latin-1"), prepared)
 
 
+def imported_dlls(path):
+    dump = subprocess.run([OBJDUMP, "-p", path], stdout=subprocess.PIPE, check=True).stdout
+    return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump.decode())}
+
+
+def test_imports(results, dist):
+    """The folder runs on a bare Windows: no run-time DLL of the compiler is needed."""
+    if shutil.which(OBJDUMP) is None:
+        print(f"SKIP import check: {OBJDUMP} not found")
+        return
+    for name in ("TalvornIME.exe", "TalvornIndic.dll"):
+        extra = imported_dlls(os.path.join(dist, name)) - SYSTEM_DLLS
+        results.check(f"{name} imports only system DLLs", not extra, f"also imports {extra}")
+
+
 def copy_program(session, dist, name, with_plugin):
     folder = os.path.join(session.root, name)
     os.makedirs(folder)
@@ -227,6 +305,7 @@ def main():
     dist, bin_folder = (os.path.abspath(arg) for arg in sys.argv[1:])
     started = time.monotonic()
     results = Results()
+    test_imports(results, dist)
     session = WineSession()
     try:
         session.start()

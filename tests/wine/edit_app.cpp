@@ -49,9 +49,8 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_CREATE:
             gEdit = CreateWindowExW(0, L"EDIT", L"",
-                                    WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
-                                    460, 24, window, reinterpret_cast<HMENU>(kEditId), nullptr,
-                                    nullptr);
+                                    WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10, 460,
+                                    24, window, reinterpret_cast<HMENU>(kEditId), nullptr, nullptr);
             SetTimer(window, kClearTimer, 50, nullptr);
             return 0;
         case WM_SETFOCUS:
@@ -86,9 +85,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"TalvornEditTest";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Talvorn Edit Test",
-                                  WS_OVERLAPPEDWINDOW, 40, 40, 500, 90, nullptr, nullptr,
-                                  instance, nullptr);
+    HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"Talvorn Edit Test", WS_OVERLAPPEDWINDOW, 40,
+                        40, 500, 90, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     ShowWindow(window, SW_SHOW);
     saveText();

@@ -4,9 +4,12 @@
 //   probe.exe dismiss CAPTION   presses OK on that message box
 //   probe.exe icon              prints "present" or "absent": whether the tray icon
 //                               of TalvornIME's main window exists
+//   probe.exe menu              prints "present" or "absent": whether a popup menu is open
+//   probe.exe about             prints the keyboard line and the description of the About
+//                               box, one a line, when the box is shown
 // Exit code 0 when the thing asked about was found, 1 otherwise.
 #include <windows.h>
-
+// shellapi.h needs the declarations of windows.h.
 #include <shellapi.h>
 
 #include <string>
@@ -14,13 +17,15 @@
 namespace {
 
 constexpr UINT kTrayIconId = 107;
+constexpr int kAboutKeyboardLine = 110;
+constexpr int kAboutDescription = 111;
 
 void print(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
                                          nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(),
-                        size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
+                        nullptr, nullptr);
     bytes += '\n';
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()),
@@ -34,8 +39,8 @@ HWND findMessageBox(const wchar_t* caption) {
 
 std::wstring windowText(HWND window) {
     wchar_t text[1024] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
-                        SMTO_ABORTIFHUNG, 2000, nullptr);
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        2000, nullptr);
     return text;
 }
 
@@ -80,6 +85,21 @@ int trayIcon() {
     return present ? 0 : 1;
 }
 
+int openMenu() {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    const bool present = menu != nullptr && IsWindowVisible(menu);
+    print(present ? L"present" : L"absent");
+    return present ? 0 : 1;
+}
+
+int aboutBox() {
+    HWND about = FindWindowW(L"#32770", L"About TalvornIME");
+    if (about == nullptr || !IsWindowVisible(about)) return 1;
+    print(windowText(GetDlgItem(about, kAboutKeyboardLine)));
+    print(windowText(GetDlgItem(about, kAboutDescription)));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -87,6 +107,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"message" && argc > 2) return showMessage(argv[2]);
     if (command == L"dismiss" && argc > 2) return dismiss(argv[2]);
     if (command == L"icon") return trayIcon();
-    print(L"usage: probe.exe message CAPTION | dismiss CAPTION | icon");
+    if (command == L"menu") return openMenu();
+    if (command == L"about") return aboutBox();
+    print(L"usage: probe.exe message CAPTION | dismiss CAPTION | icon | menu | about");
     return 2;
 }
