@@ -4,12 +4,15 @@ of each in a preview folder: render_pictures.py TABLES-FOLDER IMG-FOLDER PREVIEW
 import os
 import sys
 
+import cairo
 from PIL import Image
 
-from keyboard_picture import Picture, english_picture
+from keyboard_picture import SECTIONS, Picture, english_picture
 from sheet_file import read_sheet
+from text_drawing import has_all_glyphs
 
 MIN_WIDTH, MIN_HEIGHT = 545, 210
+DRAWN_SECTIONS = [section[0] for section in SECTIONS]
 
 
 def pictures_by_name(tables):
@@ -20,6 +23,20 @@ def pictures_by_name(tables):
     for sheet in sheets:
         grouped.setdefault(sheet.help_name, []).append(sheet)
     return grouped
+
+
+def report_missing_glyphs(sheet):
+    """Names every text of the picture that its font cannot draw."""
+    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 1, 1))
+    texts = [(key, text) for key, text in sheet.key_caps.items()]
+    for name in DRAWN_SECTIONS:
+        rows = sheet.section(name)
+        texts += [(" ".join(row.keys), text) for row in rows for text in (row.alone, row.after)]
+    for keys, text in texts:
+        if text and not has_all_glyphs(context, text, sheet.font):
+            codes = " ".join(f"U+{ord(c):04X}" for c in text)
+            print(f"render_pictures: {sheet.language}: {keys} types {codes}, which "
+                  f"{sheet.font} cannot draw", file=sys.stderr)
 
 
 def save(surface, name, img, preview):
@@ -36,6 +53,8 @@ def main(tables, img, preview):
     os.makedirs(img, exist_ok=True)
     os.makedirs(preview, exist_ok=True)
     for name, sheets in pictures_by_name(tables).items():
+        for sheet in sheets:
+            report_missing_glyphs(sheet)
         save(Picture(sheets).draw(), name, img, preview)
     save(english_picture(), "talvornime-english", img, preview)
 

@@ -56,3 +56,8 @@ def draw_fitted(context, text, family, size, colour, box, bold=False, by_ink=Tru
     context.move_to(0, 0)
     PangoCairo.show_layout(context, shaped)
     context.restore()
+
+
+def has_all_glyphs(context, text, family):
+    """False when the font (or its fallbacks) draws a box for some character."""
+    return layout(context, text, family, 20).get_unknown_glyphs_count() == 0
