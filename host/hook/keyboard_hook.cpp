@@ -39,7 +39,6 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
     if (injected || win) return HookVerdict::Pass;
 
     noteForegroundWindow();
-    ShortcutKey press;
     switch (classifyKey(event.virtualKey)) {
         case KeyClass::Ignored:
             return HookVerdict::Pass;
@@ -47,6 +46,7 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
             keyboards_.currentKeyboard().reset();
             return HookVerdict::Pass;
         case KeyClass::FunctionKey: {
+            ShortcutKey press;
             press.set(modifiers.ctrl, modifiers.alt, static_cast<int32_t>(event.virtualKey), false);
             HookVerdict verdict = HookVerdict::Pass;
             runShortcut(press, verdict);
@@ -55,7 +55,11 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
         case KeyClass::Character:
             break;
     }
+    return handleCharacterKey(event, state, modifiers);
+}
 
+HookVerdict KeyboardHook::handleCharacterKey(const HookEvent& event, KeyStateArray& state,
+                                             Modifiers modifiers) {
     for (const uint8_t key : kCtrlAndAltKeys) state[key] = 0;
     std::array<char16_t, kTranslationUnits> characters{};
     const int translated =
@@ -63,6 +67,7 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
     if (translated <= 0) return HookVerdict::Pass;
     const auto count = std::min(static_cast<std::size_t>(translated), characters.size());
 
+    ShortcutKey press;
     press.set(modifiers.ctrl, modifiers.alt, characters[0], true);
     HookVerdict verdict = HookVerdict::Pass;
     if (runShortcut(press, verdict)) return verdict;

@@ -55,6 +55,9 @@ class KeyboardHook {
     };
 
     void noteForegroundWindow();
+    // Translates with Ctrl and Alt removed, then runs a shortcut or processes the characters.
+    HookVerdict handleCharacterKey(const HookEvent& event, KeyStateArray& state,
+                                   Modifiers modifiers);
     // Runs the first shortcut the press matches; false when none does.
     bool runShortcut(const ShortcutKey& press, HookVerdict& verdict);
     HookVerdict processCharacters(const char16_t* characters, std::size_t count,
