@@ -1,0 +1,68 @@
+#include "keyboard_window.h"
+
+#include <algorithm>
+
+namespace talvorn {
+
+namespace {
+
+bool isHelpPageSafe(std::u16string_view page) {
+    return std::none_of(page.begin(), page.end(),
+                        [](char16_t unit) { return unit < 0x20 || unit == u'"'; });
+}
+
+std::u16string helpFile(const std::filesystem::path& exeFolder, std::u16string_view name) {
+    return (exeFolder / "help" / std::filesystem::path(name)).u16string();
+}
+
+}  // namespace
+
+PixelSize drawingSize(PixelSize picture) {
+    return {std::max(picture.width, kSmallestDrawing.width),
+            std::max(picture.height, kSmallestDrawing.height)};
+}
+
+PixelSize windowSize(PixelSize frame, PixelSize drawing) {
+    return {frame.width + drawing.width + kPictureMargins.width,
+            frame.height + drawing.height + kPictureMargins.height};
+}
+
+bool isPlainFileName(std::u16string_view name) {
+    if (name.empty() || name == u"." || name == u"..") return false;
+    constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";
+    return std::none_of(name.begin(), name.end(), [&](char16_t unit) {
+        return unit < 0x20 || kForbidden.find(unit) != std::u16string_view::npos;
+    });
+}
+
+std::optional<std::filesystem::path> picturePath(const std::filesystem::path& exeFolder,
+                                                 Keyboard& keyboard) {
+    const std::u16string name = keyboard.getHelpImage();
+    if (!isPlainFileName(name)) return std::nullopt;
+    return exeFolder / "img" / std::filesystem::path(name);
+}
+
+std::optional<std::u16string> helpParameter(const std::filesystem::path& exeFolder,
+                                            const KeyboardManager& keyboards) {
+    Keyboard& current = keyboards.currentKeyboard();
+    const std::u16string currentHelp = current.getHelp();
+    if (!currentHelp.empty()) {
+        const std::u16string page = current.getHelpPage();
+        if (!isPlainFileName(currentHelp) || !isHelpPageSafe(page)) return std::nullopt;
+        std::u16string parameter = helpFile(exeFolder, currentHelp);
+        if (!page.empty()) parameter += u"::/" + page;
+        return parameter;
+    }
+    std::u16string fallback = keyboards.lastKeyboard().getHelp();
+    if (fallback.empty() && keyboards.firstPluginKeyboard() != nullptr)
+        fallback = keyboards.firstPluginKeyboard()->getHelp();
+    if (!isPlainFileName(fallback)) return std::nullopt;
+    return helpFile(exeFolder, fallback);
+}
+
+bool storeHideKeyboard(TalvornIMESettings& settings, bool hide) {
+    settings.HideKeyboard = hide;
+    return settings.save();
+}
+
+}  // namespace talvorn

@@ -1,0 +1,57 @@
+// The keyboard help window and the detailed help as values: where the picture lies, how large
+// it is drawn and how large the window becomes, and which help file and page to open.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "keyboard.h"
+#include "keyboard_manager.h"
+#include "talvorn_ime_settings.h"
+
+namespace talvorn {
+
+inline constexpr int kKeyboardWindowDialogId = 139;
+inline constexpr int kDetailedHelpButton = 32804;
+inline constexpr int kHideAtStartBox = 1006;
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The picture's top-left corner in the client area, below the button row.
+inline constexpr int kPictureLeft = 10;
+inline constexpr int kPictureTop = 40;
+inline constexpr PixelSize kSmallestDrawing{545, 210};
+// Client room around the picture: 10 + 10 across, 40 + 10 down.
+inline constexpr PixelSize kPictureMargins{20, 50};
+inline constexpr int kHimetricPerInch = 2540;
+
+// A picture is drawn at its own size, stretched to at least kSmallestDrawing.
+PixelSize drawingSize(PixelSize picture);
+// The window's outer size for a drawing, given what the frame adds to the client area.
+PixelSize windowSize(PixelSize frame, PixelSize drawing);
+
+// A name a keyboard gives for a file of the folders img and help: a plain file name, so that
+// no keyboard can point the program at a file elsewhere.
+bool isPlainFileName(std::u16string_view name);
+
+// exeFolder/img/<getHelpImage>; nothing for a name that is not a plain file name.
+std::optional<std::filesystem::path> picturePath(const std::filesystem::path& exeFolder,
+                                                 Keyboard& keyboard);
+
+// The parameter of the help viewer: exeFolder/help/<getHelp>, followed by "::/" and
+// getHelpPage when the current keyboard has a help file. The built-in keyboard has none, so
+// the last keyboard's or else the first plug-in keyboard's file opens at its start page.
+// Nothing when no keyboard names a usable help file.
+std::optional<std::u16string> helpParameter(const std::filesystem::path& exeFolder,
+                                            const KeyboardManager& keyboards);
+
+// The check box of the window: HideKeyboard changes and the file is written at once.
+bool storeHideKeyboard(TalvornIMESettings& settings, bool hide);
+
+}  // namespace talvorn

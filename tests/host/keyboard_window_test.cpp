@@ -1,0 +1,137 @@
+// The keyboard help window as values: picture size and window size, the picture of the current
+// keyboard, the help file and page to open, and the check box that hides the window at start.
+#include "keyboard_window.h"
+
+#include <gtest/gtest.h>
+
+#include "counting_loader.h"
+#include "host_fakes.h"
+#include "temp_folder.h"
+
+namespace talvorn {
+namespace {
+
+using testing::CountingLoader;
+using testing::ScriptedKeyboard;
+using testing::TempFolder;
+
+TEST(KeyboardWindowSize, SmallPicturesAreStretchedToTheSmallestDrawing) {
+    struct Case {
+        PixelSize picture;
+        PixelSize drawn;
+    };
+    const Case cases[] = {
+        {{100, 50}, {545, 210}},  {{0, 0}, {545, 210}},     {{545, 210}, {545, 210}},
+        {{800, 100}, {800, 210}}, {{300, 400}, {545, 400}}, {{900, 330}, {900, 330}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawingSize(c.picture), c.drawn) << c.picture.width << "x" << c.picture.height;
+    }
+}
+
+TEST(KeyboardWindowSize, TheWindowHoldsFrameDrawingAndMargins) {
+    EXPECT_EQ(windowSize({16, 39}, drawingSize({100, 50})),
+              (PixelSize{16 + 545 + 20, 39 + 210 + 50}));
+    EXPECT_EQ(windowSize({8, 31}, {900, 330}), (PixelSize{928, 411}));
+}
+
+// A keyboard with chosen help names.
+class HelpKeyboard : public ScriptedKeyboard {
+  public:
+    HelpKeyboard(std::u16string name, std::u16string help, std::u16string page,
+                 std::u16string image)
+        : ScriptedKeyboard(std::move(name)),
+          help_(std::move(help)),
+          page_(std::move(page)),
+          image_(std::move(image)) {}
+    std::u16string getHelp() override { return help_; }
+    std::u16string getHelpPage() override { return page_; }
+    std::u16string getHelpImage() override { return image_; }
+
+  private:
+    std::u16string help_, page_, image_;
+};
+
+class KeyboardHelpTest : public ::testing::Test {
+  protected:
+    HelpKeyboard& add(std::u16string name, std::u16string help, std::u16string page = u"",
+                      std::u16string image = u"picture.gif") {
+        auto keyboard = std::make_unique<HelpKeyboard>(std::move(name), std::move(help),
+                                                       std::move(page), std::move(image));
+        HelpKeyboard& added = *keyboard;
+        manager.addKeyboard(std::move(keyboard));
+        return added;
+    }
+    std::u16string helpFile(const char* name) const {
+        return (exeFolder / "help" / name).u16string();
+    }
+
+    std::filesystem::path exeFolder = "/opt/TalvornIME/";
+    CountingLoader loader;
+    KeyboardManager manager{loader};
+};
+
+TEST_F(KeyboardHelpTest, PictureOfTheCurrentKeyboardLiesInTheImgFolder) {
+    EXPECT_EQ(picturePath(exeFolder, manager.currentKeyboard()),
+              exeFolder / "img" / "talvornime-english.gif");
+    EXPECT_EQ(picturePath(exeFolder, add(u"Talvorn Indic", u"", u"", u"talvornindic-tamil.gif")),
+              exeFolder / "img" / "talvornindic-tamil.gif");
+}
+
+TEST_F(KeyboardHelpTest, PictureAndHelpNamesMustBePlainFileNames) {
+    for (const char16_t* name : {u"", u".", u"..", u"..\\secret.gif", u"../secret.gif",
+                                 u"C:\\Windows\\x.gif", u"/etc/x.gif", u"a\"b.gif"}) {
+        EXPECT_FALSE(isPlainFileName(name));
+        HelpKeyboard& keyboard = add(std::u16string(u"Bad ") + name, name, u"", name);
+        EXPECT_EQ(picturePath(exeFolder, keyboard), std::nullopt);
+        EXPECT_EQ(helpParameter(exeFolder, manager), std::nullopt);
+    }
+    EXPECT_TRUE(isPlainFileName(u"TalvornIME-TalvornIndicHelp.chm"));
+    EXPECT_TRUE(isPlainFileName(u"my keyboard (v2).chm"));
+}
+
+TEST_F(KeyboardHelpTest, TheCurrentKeyboardsHelpOpensAtItsPage) {
+    add(u"Talvorn Indic", u"TalvornIME-TalvornIndicHelp.chm", u"hindi.htm");
+    EXPECT_EQ(helpParameter(exeFolder, manager),
+              helpFile("TalvornIME-TalvornIndicHelp.chm") + u"::/hindi.htm");
+}
+
+TEST_F(KeyboardHelpTest, APageWithAQuoteOpensNothing) {
+    add(u"Talvorn Indic", u"Help.chm", u"x.htm\" -decompile C:\\ y");
+    EXPECT_EQ(helpParameter(exeFolder, manager), std::nullopt);
+}
+
+TEST_F(KeyboardHelpTest, WithEnglishCurrentTheLastKeyboardsHelpOpensAtItsStartPage) {
+    add(u"Talvorn Indic", u"Indic.chm", u"hindi.htm");
+    add(u"Other", u"Other.chm", u"start.htm");
+    manager.selectKeyboard(u"Talvorn Indic", u"Hindi");
+    manager.selectKeyboard(u"TalvornIME", u"English");  // Talvorn Indic is now the last
+    EXPECT_EQ(helpParameter(exeFolder, manager), helpFile("Indic.chm"));
+}
+
+TEST_F(KeyboardHelpTest, WithoutHelpOnCurrentAndLastTheFirstPluginsHelpOpens) {
+    add(u"Talvorn Indic", u"Indic.chm", u"hindi.htm");
+    add(u"Other", u"", u"");
+    manager.selectKeyboard(u"Other", u"One");
+    manager.selectKeyboard(u"TalvornIME", u"English");
+    EXPECT_EQ(helpParameter(exeFolder, manager), helpFile("Indic.chm"));
+}
+
+TEST_F(KeyboardHelpTest, WithoutAnyHelpFileNothingOpens) {
+    EXPECT_EQ(helpParameter(exeFolder, manager), std::nullopt);
+    add(u"Other", u"", u"");
+    EXPECT_EQ(helpParameter(exeFolder, manager), std::nullopt);
+}
+
+TEST(KeyboardWindowCheckBox, WritesHideKeyboardAtOnce) {
+    TempFolder folder;
+    TalvornIMESettings settings(folder.file(kHostConfigFileName), 0);
+    ASSERT_TRUE(storeHideKeyboard(settings, true));
+    EXPECT_TRUE(settings.HideKeyboard);
+    EXPECT_NE(folder.read(kHostConfigFileName).find("\r\nHideKeyboard=1\r\n"), std::string::npos);
+    ASSERT_TRUE(storeHideKeyboard(settings, false));
+    EXPECT_NE(folder.read(kHostConfigFileName).find("\r\nHideKeyboard=0\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvorn
