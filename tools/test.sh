@@ -43,7 +43,8 @@ stage "sanitizer build and unit tests" sanitized
 stage "Windows cross build and distribution" windows
 stage "end-to-end tests under Wine" tests/wine/run.sh build/windows
 if [ -x tests/wine/update_check_test.sh ]; then
-    stage "update check under Wine" tests/wine/update_check_test.sh build/windows
+    stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \
+        tests/wine/update_check_test.sh
 fi
 if [ -x tools/assets/generate.sh ]; then
     stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
