@@ -167,6 +167,7 @@ def test_hindi_session(results, session, app, program):
     type_case(results, app, "Hindi: k a a gives का", "kaa", "का")
     type_case(results, app, "Hindi: h i n d I space gives हिंदी", "hindI ", "हिंदी ")
     type_case(results, app, "Hindi: n a m a s t e space", "namaste ", "नमस्ते ")
+    test_window_change(results, session, app)
 
     # Copy and paste only work if Ctrl+C and Ctrl+V reach the application untouched; a
     # transliterated c or v would add Devanagari letters.
@@ -198,6 +199,22 @@ def test_hindi_session(results, session, app, program):
         "the configuration holds the fourteen lines with English current, Hindi last",
         read_bytes(program.config).decode("latin-1").split("\r\n"),
         expected_config_lines(("TalvornIME", "English"), ("Talvorn Indic", "Hindi")) + [""])
+
+
+def test_window_change(results, session, app):
+    """A key in another window starts a new word: after k in one window, a in the next gives
+    the vowel अ instead of completing क."""
+    other = EditApp(session, app.exe, "other_edit_text")
+    app.clear()
+    app.keys("Home")
+    app.type("k")
+    app.wait_for_text("क")
+    other.type("a")
+    results.expect_equal("a change of window resets the keyboard", other.wait_for_text("अ"),
+                         "अ")
+    other.process.kill()
+    other.process.wait(timeout=10)
+    app.activate()
 
 
 def test_modi_session(results, session, app, program):

@@ -107,11 +107,14 @@ class WineSession:
 class EditApp:
     """The test application: one EDIT control whose text it writes as UTF-16LE to a file."""
 
-    def __init__(self, session, exe):
+    def __init__(self, session, exe, name="edit_text"):
         self.session = session
-        self.output = os.path.join(session.root, "edit_text.bin")
+        self.exe = exe
+        self.output = os.path.join(session.root, name + ".bin")
         self.process = session.launch(exe, windows_path(self.output))
-        found = wait_until(lambda: session.xdotool("search", "--name", EDIT_WINDOW_NAME), 30)
+        found = wait_until(lambda: session.xdotool(
+            "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+            EDIT_WINDOW_NAME), 30)
         if not found:
             raise RuntimeError("the test application's window did not appear")
         self.window = found[0]
