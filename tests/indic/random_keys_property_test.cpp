@@ -290,87 +290,106 @@ TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
     }
 }
 
-// Smart backspace deletes the undone key's net text and the previous key's
-// text, then types the previous key's text again. When the undone key's edit
-// had deleted more than the previous key's own text (a rule of three keys
-// whose middle key typed less, a context rule that took back three keys, a
-// vowel sign that removed an older consonant's virama), what lay beyond is
-// not typed again: see DISABLED_RestoresTextBeyondThePreviousKey below.
-bool undoReachesBeyondPreviousKey(const CIndicEngine& engine) {
-    const CKeyManager& buffer = engine.keyBuffer();
-    return buffer.entry(0).backspaces > int16_t(buffer.entry(1).text.size());
+// Known engine fault, skipped by the property until it is mended (its cases
+// are kept in RandomKeyFindings.DISABLED_UndoRestoresWhatThePreviousKeyHadDeleted):
+// when the key to undo deleted more than the previous key's text and the
+// previous key had itself deleted something (a virama it took away, the
+// letter of a two-key rule), the undo types the older text back without
+// that deletion.
+bool undoHitsKnownFault(const CIndicEngine& engine) {
+    const CKeyEntry& undone = engine.keyBuffer().entry(0);
+    const CKeyEntry& before = engine.keyBuffer().entry(1);
+    return undone.backspaces > int16_t(before.text.size()) && before.backspaces > 0;
 }
 
-enum class Undo { Restored, KnownFault, Failed };
+struct Undo {
+    std::string fault;  // empty when the screen was restored
+    bool knownFault = false;
+};
 
-// Types the prefix, then one printable key and one Backspace, and compares
-// the screen with the one before that key.
-Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& prefix, const Key& last, std::string& fault) {
+// Types the keys, the last of them printable, then one Backspace, and
+// compares the screen with the one before the last key.
+Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
-    for (const Key& key : prefix) screen.apply(key, engine.processKey(key.character, key.ctrl, key.alt), true);
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        screen.apply(keys[i], engine.processKey(keys[i].character, keys[i].ctrl, keys[i].alt), true);
     const std::u16string before = screen.text();
-    fault = screen.apply(last, engine.processKey(last.character, false, false), true);
+    const Key& last = keys.back();
+    Undo undo{screen.apply(last, engine.processKey(last.character, false, false), true)};
     const std::u16string afterKey = screen.text();
-    const bool knownFault = undoReachesBeyondPreviousKey(engine);
-    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
-    if (fault.empty() && screen.text() == before) return Undo::Restored;
-    if (fault.empty() && knownFault) return Undo::KnownFault;
-    if (fault.empty())
-        fault = "Backspace after " + keysText({last}) + " left " + describe(screen.text()) + ", expected " +
-                describe(before) + " (the key had made it " + describe(afterKey) + ")";
-    return Undo::Failed;
+    undo.knownFault = undoHitsKnownFault(engine);
+    if (undo.fault.empty()) undo.fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (undo.fault.empty() && screen.text() != before)
+        undo.fault = "Backspace after " + keysText({last}) + " left " + describe(screen.text()) +
+                     ", expected " + describe(before) + " (the key had made it " + describe(afterKey) + ")";
+    return undo;
 }
 
 TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
     const std::u16string& language = GetParam();
     const auto configurations = allConfigurations(true);
-    int knownFaults = 0;
     for (size_t c = 0; c < configurations.size(); ++c) {
         auto engine = makeEngine(language, configurations[c].settings);
         const std::vector<Text> ruleKeys = ruleKeysOf(*engine);
         for (size_t s = 0; s < kUndoSequencesPerConfiguration; ++s) {
             const uint32_t seed = sequenceSeed(c, s + 1000, language);
             KeyGenerator generator(seed, ruleKeys);
-            const std::vector<Key> prefix = generator.sequence(s % 16);
-            const Key last = generator.printable();
-            std::string fault;
-            const Undo undo = undoOfLastKey(*engine, prefix, last, fault);
-            knownFaults += undo == Undo::KnownFault;
-            if (undo == Undo::Failed) {
-                std::vector<Key> all = prefix;
-                all.push_back(last);
-                all.push_back(Key{8});
-                ADD_FAILURE() << failureContext(seed, language, configurations[c], all) << "\n" << fault;
+            std::vector<Key> keys = generator.sequence(s % 16);
+            keys.push_back(generator.printable());
+            const Undo undo = undoOfLastKey(*engine, keys);
+            if (!undo.fault.empty() && !undo.knownFault) {
+                keys.push_back(Key{8});
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n" << undo.fault;
                 break;
             }
         }
     }
-    RecordProperty("undoReachingBeyondThePreviousKey", knownFaults);
 }
 
-// Found by the property above: the undo does not bring back what the undone
-// key's edit had deleted beyond the previous key's own text.
-TEST(SmartBackspaceFault, DISABLED_RestoresTextBeyondThePreviousKey) {
-    struct Case {
-        const char* found;
-        std::u16string language;
-        std::string keys;
-        std::u16string screen;
+struct Finding {
+    const char* seed;
+    std::u16string language;
+    Settings settings;
+    std::string keys;  // in the notation of keysText, ending in the key to undo
+};
+
+void expectUndoRestores(const Finding& finding) {
+    auto engine = makeEngine(finding.language, finding.settings);
+    EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)).fault, "")
+        << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys " << finding.keys
+        << "<BS>";
+}
+
+// Cases the property found, now mended: the key to undo had deleted more
+// than the previous key's text, and the undo types that back too.
+TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
+    const Settings smart{.smartBackspace = true};
+    const Finding findings[] = {
+        {"3366408645", u"Marathi Modi", smart, "Li-"},     // "i" typed one unit, "Li-" replaced two
+        {"3366408645", u"Hindi", smart, "Li-"},            // the same in Devanagari
+        {"2401719368", u"Hindi", smart, "kanch"},          // "nch" took back three keys
+        {"1779361063", u"Malayalam", smart, "Tr_u"},       // u removed the virama r typed
+        {"2642922683", u"Marathi Modi", smart, "thzY<BS>LI-"},
     };
-    const Case cases[] = {
-        // "Li-" replaces the two keys before it, but "i" typed only one unit.
-        {"seed 3366408645 (Marathi Modi, keys Li-<BS>)", u"Hindi", "Li-\b", u"\u0933\u093F"},
-        {"seed 3366408645", u"Marathi Modi", "Li-\b", u"\U0001162F\U00011631"},
-        // The context rule of "nch" takes back three keys; c had typed nothing.
-        {"seed 2401719368 (Marathi, keys qSaunch<BS>)", u"Hindi", "kanch\b", u"\u0915\u0928"},
-        // u removes the virama that r typed, two keys back.
-        {"seed 1779361063 (Malayalam, keys Tr_u<BS>)", u"Malayalam", "Tr_u\b",
-         u"\u0D1F\u0D4D\u0D30\u0D4D"},
+    for (const Finding& finding : findings) expectUndoRestores(finding);
+}
+
+// Engine fault the property found: the previous key had itself deleted
+// something (the virama taken away by a vowel sign in a half-letter script,
+// the letter of a two-key rule, the nasal a context rule replaced), and the
+// undo types the older text back as if it had not.
+TEST(RandomKeyFindings, DISABLED_UndoRestoresWhatThePreviousKeyHadDeleted) {
+    const Settings smart{.smartBackspace = true};
+    const Finding findings[] = {
+        {"2069288784", u"Sanskrit", smart, "Li-"},  // leaves U+094D U+093F, not U+0933 U+093F
+        {"2919661139", u"Telugu", smart, "LI-"},
+        {"144559942", u"Malayalam", smart, "Li-"},
+        {"427589031", u"Sanskrit", smart, "AzanDh*"},
+        {"768265374", u"Kashmiri", Settings{.smartBackspace = true, .kashmiriRule = u"Panchamakshar"}, "unkh*"},
+        {"4189066443", u"Punjabi", smart, "NGaunTThT"},
     };
-    for (const Case& row : cases)
-        EXPECT_EQ(describe(typed(row.language, row.keys, Settings{.smartBackspace = true})), describe(row.screen))
-            << row.found << ": " << utf8(row.language) << " keys " << keysText(replayKeys(row.keys));
+    for (const Finding& finding : findings) expectUndoRestores(finding);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), [](const auto& row) {
