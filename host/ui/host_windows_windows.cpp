@@ -1,0 +1,10 @@
+#include "host_windows_windows.h"
+
+namespace talvorn {
+
+void closeHostWindows() {
+    closeSettingsDialog();
+    closeKeyboardWindow();
+}
+
+}  // namespace talvorn
