@@ -17,12 +17,13 @@ constexpr int32_t k2 = 2;  // the one before that
 
 // Modi punctuation, and the anusvara for a nasal that starts a cluster inside a word.
 void addModiRules(CIndicEngine& engine) {
-    engine.replaceRuleOutput(7, u"|", u"\U00011641");   // Modi danda
-    engine.replaceRuleOutput(7, u"||", u"\U00011642");  // Modi double danda
+    engine.replaceRuleOutput(7, u"|", u"\U00011641");    // Modi danda
+    engine.replaceRuleOutput(7, u"||", u"\U00011642");   // Modi double danda
     engine.addRule(7, 7, u"@", u"\U00011643", noShift);  // Modi abbreviation sign
     engine.addRule(7, 7, u"@-#@@", u"@", noShift);
 
-    engine.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
+    engine.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2,
+                          {'M', k0});
     engine.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
@@ -30,8 +31,8 @@ void addModiRules(CIndicEngine& engine) {
 // the end of a syllable and turned back into full consonants when a vowel follows.
 void addMeiteiRules(CIndicEngine& engine) {
     engine.removeRule(8, u".a");
-    engine.replaceRuleOutput(7, u"||", u"\uABEB");     // cheikhei
-    engine.addRule(1, 1, u"q", u"\uABEC", noShift);    // lum iyek
+    engine.replaceRuleOutput(7, u"||", u"\uABEB");                      // cheikhei
+    engine.addRule(1, 1, u"q", u"\uABEC", noShift);                     // lum iyek
     engine.addRuleList(8, 8, u"K,L,M,P,N,T,Ng,I", u"\uABDB", noShift);  // kok lonsum onwards
 
     // Inside a word a lone consonant becomes its lonsum.
@@ -43,9 +44,10 @@ void addMeiteiRules(CIndicEngine& engine) {
     engine.addContextRule(u"t", 2, 1000, 1, 1, 1, {'T'});
     engine.addContextRule(u"ng", 3, 1000, 1, 1, 2, {'N', 'g'});
     // A following vowel (or h) turns the lonsum back into the full consonant.
-    engine.addContextRule(u"ka,ke,ki,ko,ku,kh,la,le,li,lo,lu,ma,me,mi,mo,mu,pa,pe,pi,po,pu,ph,"
-                          u"na,ne,ni,no,nu,ta,te,ti,to,tu,th",
-                          3, 1000, 1, 1, 2, {k1, k0});
+    engine.addContextRule(
+        u"ka,ke,ki,ko,ku,kh,la,le,li,lo,lu,ma,me,mi,mo,mu,pa,pe,pi,po,pu,ph,"
+        u"na,ne,ni,no,nu,ta,te,ti,to,tu,th",
+        3, 1000, 1, 1, 2, {k1, k0});
     engine.addContextRule(u"nga,nge,ngi,ngo,ngu", 3, 1000, 1, 1, 3, {k2, k1, k0});
     // The nung sign typed with .n is never rewritten.
     engine.addContextRule(u".n", -1, 1000, 0, 0, 0, {});

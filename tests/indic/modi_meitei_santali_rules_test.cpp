@@ -22,7 +22,9 @@ TEST_P(OwnScriptScreen, TypesTheExpectedScreen) {
         << utf8(row.language) << " keys " << row.keys;
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
 
 // Modi is outside the Basic Multilingual Plane: every letter is a surrogate pair.
 INSTANTIATE_TEST_SUITE_P(
@@ -58,10 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"angaFullNgou", u"Meitei", "anga", u"\uABD1\uABC9"},
         Case{"atiFullConsonant", u"Meitei", "ati", u"\uABD1\uABC7\uABE4"},
         // At the start of a word a consonant is never a lonsum.
-        Case{"kAtWordStart", u"Meitei", "k", u"\uABC0"},
-        Case{"lumIyek", u"Meitei", "q", u"\uABEC"},
-        Case{"cheikhei", u"Meitei", "||", u"\uABEB"},
-        Case{"dandaStays", u"Meitei", "|", u"\u0964"},
+        Case{"kAtWordStart", u"Meitei", "k", u"\uABC0"}, Case{"lumIyek", u"Meitei", "q", u"\uABEC"},
+        Case{"cheikhei", u"Meitei", "||", u"\uABEB"}, Case{"dandaStays", u"Meitei", "|", u"\u0964"},
         // The nung sign is typed with .n wherever it stands and no lonsum rule rewrites it.
         Case{"nungAlone", u"Meitei", ".n", u"\uABEA"},
         Case{"nungAfterVowel", u"Meitei", "a.n", u"\uABD1\uABEA"},
@@ -78,14 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"gaahlaaTtuddag", u"Santali", ".", u"\u1C79"},
         Case{"fullStop", u"Santali", ".-", u"."},
         Case{"colonIsMuGaahlaa", u"Santali", ":", u"\u1C7A"},
-        Case{"mDotIsMuGaahlaa", u"Santali", "M.", u"\u1C7A"},
-        Case{"colon", u"Santali", ":-", u":"},
-        Case{"relaa", u"Santali", "~", u"\u1C7B"},
-        Case{"doubledTilde", u"Santali", "~~", u"~"},
-        Case{"dashedTilde", u"Santali", "~-", u"~"},
-        Case{"phaarkaa", u"Santali", "_", u"\u1C7C"},
-        Case{"underscore", u"Santali", "_-", u"_"},
-        Case{"ahad", u"Santali", "z", u"\u1C7D"},
+        Case{"mDotIsMuGaahlaa", u"Santali", "M.", u"\u1C7A"}, Case{"colon", u"Santali", ":-", u":"},
+        Case{"relaa", u"Santali", "~", u"\u1C7B"}, Case{"doubledTilde", u"Santali", "~~", u"~"},
+        Case{"dashedTilde", u"Santali", "~-", u"~"}, Case{"phaarkaa", u"Santali", "_", u"\u1C7C"},
+        Case{"underscore", u"Santali", "_-", u"_"}, Case{"ahad", u"Santali", "z", u"\u1C7D"},
         Case{"muTtuddag", u"Santali", "M", u"\u1C78"},
         Case{"consonantWithVowel", u"Santali", "ko", u"\u1C60\u1C5A"},
         // Without a virama the joiner keys are not rules: the dashes pass through.

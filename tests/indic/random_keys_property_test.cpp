@@ -9,8 +9,8 @@
 // language, the settings and the keys in the notation replayKeys() reads.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -29,25 +29,36 @@ struct Key {
 
 // Keys as text: printable ASCII stands for itself ("<" is written <LT>);
 // anything else in angle brackets: <BS> <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
+struct NamedKey {
+    uint32_t character;
+    std::string_view name;
+};
+constexpr NamedKey kNamedKeys[] = {{'<', "LT"}, {8, "BS"},   {13, "CR"},
+                                   {9, "TAB"},  {27, "ESC"}, {127, "DEL"}};
+
+std::string keyText(const Key& key) {
+    if (key.ctrl || key.alt)
+        return std::string(key.ctrl ? "<C-" : "<A-") + char(key.character) + ">";
+    for (const NamedKey& named : kNamedKeys)
+        if (named.character == key.character) return "<" + std::string(named.name) + ">";
+    if (key.character >= 32 && key.character <= 126) return std::string(1, char(key.character));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "<U+%04X>", unsigned(key.character));
+    return buffer;
+}
+
 std::string keysText(const std::vector<Key>& keys) {
     std::string text;
-    for (const Key& key : keys) {
-        const char c = char(key.character);
-        if (key.ctrl || key.alt) text += std::string("<") + (key.ctrl ? "C-" : "A-") + c + ">";
-        else if (key.character == '<') text += "<LT>";
-        else if (key.character >= 32 && key.character <= 126) text += c;
-        else if (key.character == 8) text += "<BS>";
-        else if (key.character == 13) text += "<CR>";
-        else if (key.character == 9) text += "<TAB>";
-        else if (key.character == 27) text += "<ESC>";
-        else if (key.character == 127) text += "<DEL>";
-        else {
-            char buffer[16];
-            std::snprintf(buffer, sizeof buffer, "<U+%04X>", unsigned(key.character));
-            text += buffer;
-        }
-    }
+    for (const Key& key : keys) text += keyText(key);
     return text;
+}
+
+Key keyNamed(std::string_view name) {
+    for (const NamedKey& named : kNamedKeys)
+        if (named.name == name) return Key{named.character};
+    if (name.starts_with("C-")) return Key{uint32_t(name[2]), true, false};
+    if (name.starts_with("A-")) return Key{uint32_t(name[2]), false, true};
+    return Key{uint32_t(std::stoul(std::string(name.substr(2)), nullptr, 16))};  // U+XXXX
 }
 
 std::vector<Key> replayKeys(std::string_view text) {
@@ -58,17 +69,8 @@ std::vector<Key> replayKeys(std::string_view text) {
             continue;
         }
         const size_t end = text.find('>', i + 2);
-        const std::string_view name = text.substr(i + 1, end - i - 1);
+        keys.push_back(keyNamed(text.substr(i + 1, end - i - 1)));
         i = end;
-        if (name == "LT") keys.push_back(Key{'<'});
-        else if (name == "BS") keys.push_back(Key{8});
-        else if (name == "CR") keys.push_back(Key{13});
-        else if (name == "TAB") keys.push_back(Key{9});
-        else if (name == "ESC") keys.push_back(Key{27});
-        else if (name == "DEL") keys.push_back(Key{127});
-        else if (name.starts_with("C-")) keys.push_back(Key{uint32_t(name[2]), true, false});
-        else if (name.starts_with("A-")) keys.push_back(Key{uint32_t(name[2]), false, true});
-        else keys.push_back(Key{uint32_t(std::stoul(std::string(name.substr(2)), nullptr, 16))});
     }
     return keys;
 }
@@ -77,8 +79,9 @@ std::vector<Key> replayKeys(std::string_view text) {
 // any printable character, Backspace, or a key that clears the engine's
 // buffer (Enter, Tab, Escape, Delete, a Ctrl or Alt chord, a non-ASCII character).
 class KeyGenerator {
-public:
-    KeyGenerator(uint32_t seed, const std::vector<Text>& ruleKeys) : random_(seed), ruleKeys_(ruleKeys) {}
+  public:
+    KeyGenerator(uint32_t seed, const std::vector<Text>& ruleKeys)
+        : random_(seed), ruleKeys_(ruleKeys) {}
 
     std::vector<Key> sequence(size_t length) {
         std::vector<Key> keys;
@@ -95,7 +98,7 @@ public:
         return Key{uint32_t(32 + pick(95))};
     }
 
-private:
+  private:
     void append(std::vector<Key>& keys) {
         const size_t roll = pick(100);
         if (roll < 62 && !ruleKeys_.empty()) {
@@ -115,14 +118,20 @@ private:
         static constexpr uint32_t kControls[] = {13, 9, 27, 127};
         static constexpr uint32_t kNonAscii[] = {0x00E9, 0x0915, 0x20AC, 0xD83D};
         switch (pick(4)) {
-            case 0: return Key{kControls[pick(4)]};
-            case 1: return Key{uint32_t('a' + pick(26)), true, false};
-            case 2: return Key{uint32_t('a' + pick(26)), false, true};
-            default: return Key{kNonAscii[pick(4)]};
+            case 0:
+                return Key{kControls[pick(4)]};
+            case 1:
+                return Key{uint32_t('a' + pick(26)), true, false};
+            case 2:
+                return Key{uint32_t('a' + pick(26)), false, true};
+            default:
+                return Key{kNonAscii[pick(4)]};
         }
     }
 
-    size_t pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random_); }
+    size_t pick(size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(random_);
+    }
     bool chance(size_t percent) { return pick(100) < percent; }
 
     std::mt19937 random_;
@@ -161,8 +170,9 @@ std::vector<Configuration> allConfigurations(bool smartBackspaceOnly) {
         if (smartBackspaceOnly && (bits & 4)) continue;
         std::string name = std::string("DigitInEnglish=") + (s.digitsLatin ? "1" : "0") +
                            " OutputFullLetter=" + (s.fullLetters ? "1" : "0") +
-                           " BackspaceEnabled=" + (s.smartBackspace ? "1" : "0") + " HindiTypingRule=" +
-                           utf8(s.hindiRule) + " KannadaTypingRule=" + utf8(s.kannadaRule) +
+                           " BackspaceEnabled=" + (s.smartBackspace ? "1" : "0") +
+                           " HindiTypingRule=" + utf8(s.hindiRule) +
+                           " KannadaTypingRule=" + utf8(s.kannadaRule) +
                            " KashmiriTypingRule=" + utf8(s.kashmiriRule);
         all.push_back(Configuration{name, s});
     }
@@ -170,10 +180,10 @@ std::vector<Configuration> allConfigurations(bool smartBackspaceOnly) {
 }
 
 const std::vector<std::u16string> kLanguages = {
-    u"Assamese", u"Bengali",  u"Bodo",         u"Dogri",   u"Gujarati", u"Hindi",
-    u"Kannada",  u"Kashmiri", u"Konkani",      u"Maithili", u"Malayalam", u"Manipuri",
-    u"Marathi",  u"Marathi Modi", u"Meitei",   u"Nepali",  u"Odia",     u"Punjabi",
-    u"Sanskrit", u"Santali",  u"Sindhi",       u"Sora",    u"Tamil",    u"Telugu",
+    u"Assamese", u"Bengali",      u"Bodo",    u"Dogri",    u"Gujarati",  u"Hindi",
+    u"Kannada",  u"Kashmiri",     u"Konkani", u"Maithili", u"Malayalam", u"Manipuri",
+    u"Marathi",  u"Marathi Modi", u"Meitei",  u"Nepali",   u"Odia",      u"Punjabi",
+    u"Sanskrit", u"Santali",      u"Sindhi",  u"Sora",     u"Tamil",     u"Telugu",
 };
 
 // The base seed; TALVORN_PROPERTY_SEED chooses another run of sequences.
@@ -192,7 +202,7 @@ uint32_t sequenceSeed(size_t configuration, size_t sequence, const std::u16strin
 // The keyboard may only delete what it typed (or let through) since the
 // engine last cleared its buffer; everything before that is protected.
 class Screen {
-public:
+  public:
     static constexpr char16_t kUserText[] = u"USER";
     static constexpr size_t kUserLength = std::size(kUserText) - 1;
 
@@ -209,9 +219,12 @@ public:
         } else if (key.character >= 32 && key.character <= 126) {
             text_ += char16_t(key.character);
         } else {
-            if (key.character == 13) text_ += u'\n';
-            else if (key.character == 9) text_ += u'\t';
-            else if (key.character > 127) text_ += char16_t(key.character);
+            if (key.character == 13)
+                text_ += u'\n';
+            else if (key.character == 9)
+                text_ += u'\t';
+            else if (key.character > 127)
+                text_ += char16_t(key.character);
             protectAll();
         }
         return {};
@@ -221,15 +234,17 @@ public:
     // The user's words are intact unless the user's own Backspace went into them.
     bool userTextIntact() const { return userTextReached_ || text_.starts_with(kUserText); }
 
-private:
+  private:
     std::string applyEdit(const EditResult& edit) {
         const size_t typed = text_.size() - protected_;
-        if (edit.backspaces < 0) return "negative backspace count " + std::to_string(edit.backspaces);
+        if (edit.backspaces < 0)
+            return "negative backspace count " + std::to_string(edit.backspaces);
         if (size_t(edit.backspaces) > typed)
             return std::to_string(edit.backspaces) + " backspaces, but the keyboard typed only " +
                    std::to_string(typed) + " units since the last reset";
         if (edit.text.size() > kMaxEditUnits)
-            return "edit of " + std::to_string(edit.text.size()) + " units does not fit the host's record";
+            return "edit of " + std::to_string(edit.text.size()) +
+                   " units does not fit the host's record";
         text_.resize(text_.size() - size_t(edit.backspaces));
         text_ += edit.text;
         return {};
@@ -242,10 +257,10 @@ private:
     bool userTextReached_ = false;
 };
 
-std::string failureContext(uint32_t seed, const std::u16string& language, const Configuration& configuration,
-                           const std::vector<Key>& keys) {
-    return "seed " + std::to_string(seed) + ", language " + utf8(language) + ", " + configuration.name +
-           ", keys \"" + keysText(keys) + "\"";
+std::string failureContext(uint32_t seed, const std::u16string& language,
+                           const Configuration& configuration, const std::vector<Key>& keys) {
+    return "seed " + std::to_string(seed) + ", language " + utf8(language) + ", " +
+           configuration.name + ", keys \"" + keysText(keys) + "\"";
 }
 
 // Types the keys into a fresh screen; returns the first fault as a message.
@@ -258,9 +273,9 @@ std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys)
         const EditResult edit = engine.processKey(key.character, key.ctrl, key.alt);
         const std::string fault = screen.apply(key, edit, engine.BackspaceEnabled);
         if (!fault.empty() || !screen.userTextIntact())
-            return "at key " + std::to_string(i) + " (" + keysText({key}) + "): " +
-                   (fault.empty() ? "the user's text was changed" : fault) + "; screen before " +
-                   describe(before) + ", after " + describe(screen.text());
+            return "at key " + std::to_string(i) + " (" + keyText(key) +
+                   "): " + (fault.empty() ? "the user's text was changed" : fault) +
+                   "; screen before " + describe(before) + ", after " + describe(screen.text());
     }
     return {};
 }
@@ -283,7 +298,8 @@ TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
             const std::vector<Key> keys = KeyGenerator(seed, ruleKeys).sequence(kKeysPerSequence);
             const std::string fault = typeOntoUserText(*engine, keys);
             if (!fault.empty()) {
-                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n" << fault;
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n"
+                              << fault;
                 break;
             }
         }
@@ -313,16 +329,19 @@ Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
     for (size_t i = 0; i + 1 < keys.size(); ++i)
-        screen.apply(keys[i], engine.processKey(keys[i].character, keys[i].ctrl, keys[i].alt), true);
+        screen.apply(keys[i], engine.processKey(keys[i].character, keys[i].ctrl, keys[i].alt),
+                     true);
     const std::u16string before = screen.text();
     const Key& last = keys.back();
     Undo undo{screen.apply(last, engine.processKey(last.character, false, false), true)};
     const std::u16string afterKey = screen.text();
     undo.knownFault = undoHitsKnownFault(engine);
-    if (undo.fault.empty()) undo.fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (undo.fault.empty())
+        undo.fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
     if (undo.fault.empty() && screen.text() != before)
-        undo.fault = "Backspace after " + keysText({last}) + " left " + describe(screen.text()) +
-                     ", expected " + describe(before) + " (the key had made it " + describe(afterKey) + ")";
+        undo.fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
+                     ", expected " + describe(before) + " (the key had made it " +
+                     describe(afterKey) + ")";
     return undo;
 }
 
@@ -340,7 +359,8 @@ TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
             const Undo undo = undoOfLastKey(*engine, keys);
             if (!undo.fault.empty() && !undo.knownFault) {
                 keys.push_back(Key{8});
-                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n" << undo.fault;
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n"
+                              << undo.fault;
                 break;
             }
         }
@@ -357,8 +377,8 @@ struct Finding {
 void expectUndoRestores(const Finding& finding) {
     auto engine = makeEngine(finding.language, finding.settings);
     EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)).fault, "")
-        << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys " << finding.keys
-        << "<BS>";
+        << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys "
+        << finding.keys << "<BS>";
 }
 
 // Cases the property found, now mended: the key to undo had deleted more
@@ -366,10 +386,10 @@ void expectUndoRestores(const Finding& finding) {
 TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
     const Settings smart{.smartBackspace = true};
     const Finding findings[] = {
-        {"3366408645", u"Marathi Modi", smart, "Li-"},     // "i" typed one unit, "Li-" replaced two
-        {"3366408645", u"Hindi", smart, "Li-"},            // the same in Devanagari
-        {"2401719368", u"Hindi", smart, "kanch"},          // "nch" took back three keys
-        {"1779361063", u"Malayalam", smart, "Tr_u"},       // u removed the virama r typed
+        {"3366408645", u"Marathi Modi", smart, "Li-"},  // "i" typed one unit, "Li-" replaced two
+        {"3366408645", u"Hindi", smart, "Li-"},         // the same in Devanagari
+        {"2401719368", u"Hindi", smart, "kanch"},       // "nch" took back three keys
+        {"1779361063", u"Malayalam", smart, "Tr_u"},    // u removed the virama r typed
         {"2642922683", u"Marathi Modi", smart, "thzY<BS>LI-"},
     };
     for (const Finding& finding : findings) expectUndoRestores(finding);
@@ -386,21 +406,24 @@ TEST(RandomKeyFindings, DISABLED_UndoRestoresWhatThePreviousKeyHadDeleted) {
         {"2919661139", u"Telugu", smart, "LI-"},
         {"144559942", u"Malayalam", smart, "Li-"},
         {"427589031", u"Sanskrit", smart, "AzanDh*"},
-        {"768265374", u"Kashmiri", Settings{.smartBackspace = true, .kashmiriRule = u"Panchamakshar"}, "unkh*"},
+        {"768265374", u"Kashmiri",
+         Settings{.smartBackspace = true, .kashmiriRule = u"Panchamakshar"}, "unkh*"},
         {"4189066443", u"Punjabi", smart, "NGaunTThT"},
     };
     for (const Finding& finding : findings) expectUndoRestores(finding);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), [](const auto& row) {
-    std::string name = utf8(row.param);
-    std::erase(name, ' ');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages),
+                         [](const auto& row) {
+                             std::string name = utf8(row.param);
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
-    const std::vector<Key> keys = {{'k'}, {'<'}, {8}, {13}, {9}, {27}, {127}, {'x', true, false},
-                                   {'y', false, true}, {0x00E9}, {'>'}};
+    const std::vector<Key> keys = {
+        {'k'},    {'<'}, {8}, {13}, {9}, {27}, {127}, {'x', true, false}, {'y', false, true},
+        {0x00E9}, {'>'}};
     const std::string text = keysText(keys);
     EXPECT_EQ(text, "k<LT><BS><CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
     EXPECT_EQ(keysText(replayKeys(text)), text);

@@ -24,7 +24,7 @@ constexpr const char* kScriptsFile = "/usr/share/unicode/Scripts.txt";
 
 // The Script property and the assigned code points, read from the two files.
 class CharacterDatabase {
-public:
+  public:
     static const CharacterDatabase* instance() {
         static const std::optional<CharacterDatabase> database = load();
         return database ? &*database : nullptr;
@@ -38,14 +38,15 @@ public:
     }
 
     std::string scriptOf(char32_t c) const {
-        auto after = std::upper_bound(ranges_.begin(), ranges_.end(), c,
-                                      [](char32_t value, const Range& r) { return value < r.first; });
+        auto after =
+            std::upper_bound(ranges_.begin(), ranges_.end(), c,
+                             [](char32_t value, const Range& r) { return value < r.first; });
         if (after == ranges_.begin()) return "Unknown";
         const Range& range = *std::prev(after);
         return c <= range.last ? range.script : "Unknown";
     }
 
-private:
+  private:
     struct Range {
         char32_t first;
         char32_t last;
@@ -79,7 +80,8 @@ private:
             }
             names_[c] = name;
             const char32_t from = name.ends_with(", Last>") ? rangeStart : c;
-            for (char32_t each = from; each <= c && each < assigned_.size(); ++each) assigned_[each] = true;
+            for (char32_t each = from; each <= c && each < assigned_.size(); ++each)
+                assigned_[each] = true;
         }
     }
 
@@ -95,8 +97,9 @@ private:
             script.erase(script.find_last_not_of(' ') + 1);
             const size_t dots = codes.find("..");
             const char32_t first = char32_t(std::stoul(codes, nullptr, 16));
-            const char32_t last =
-                dots == std::string::npos ? first : char32_t(std::stoul(codes.substr(dots + 2), nullptr, 16));
+            const char32_t last = dots == std::string::npos
+                                      ? first
+                                      : char32_t(std::stoul(codes.substr(dots + 2), nullptr, 16));
             ranges_.push_back(Range{first, last, script});
         }
         std::sort(ranges_.begin(), ranges_.end(),
@@ -113,18 +116,20 @@ struct LanguageScript {
     std::string script;  // the Script property value in Scripts.txt
 };
 
-void PrintTo(const LanguageScript& row, std::ostream* out) { *out << utf8(row.language) << " (" << row.script << ")"; }
+void PrintTo(const LanguageScript& row, std::ostream* out) {
+    *out << utf8(row.language) << " (" << row.script << ")";
+}
 
 // The script of each language's registry entry.
 const std::vector<LanguageScript> kLanguageScripts = {
-    {u"Assamese", "Bengali"},   {u"Bengali", "Bengali"},       {u"Bodo", "Devanagari"},
-    {u"Dogri", "Devanagari"},   {u"Gujarati", "Gujarati"},     {u"Hindi", "Devanagari"},
-    {u"Kannada", "Kannada"},    {u"Kashmiri", "Devanagari"},   {u"Konkani", "Devanagari"},
-    {u"Maithili", "Devanagari"}, {u"Malayalam", "Malayalam"},  {u"Manipuri", "Bengali"},
-    {u"Marathi", "Devanagari"}, {u"Marathi Modi", "Modi"},     {u"Meitei", "Meetei_Mayek"},
-    {u"Nepali", "Devanagari"},  {u"Odia", "Oriya"},            {u"Punjabi", "Gurmukhi"},
-    {u"Sanskrit", "Devanagari"}, {u"Santali", "Ol_Chiki"},     {u"Sindhi", "Devanagari"},
-    {u"Sora", "Sora_Sompeng"},  {u"Tamil", "Tamil"},           {u"Telugu", "Telugu"},
+    {u"Assamese", "Bengali"},    {u"Bengali", "Bengali"},     {u"Bodo", "Devanagari"},
+    {u"Dogri", "Devanagari"},    {u"Gujarati", "Gujarati"},   {u"Hindi", "Devanagari"},
+    {u"Kannada", "Kannada"},     {u"Kashmiri", "Devanagari"}, {u"Konkani", "Devanagari"},
+    {u"Maithili", "Devanagari"}, {u"Malayalam", "Malayalam"}, {u"Manipuri", "Bengali"},
+    {u"Marathi", "Devanagari"},  {u"Marathi Modi", "Modi"},   {u"Meitei", "Meetei_Mayek"},
+    {u"Nepali", "Devanagari"},   {u"Odia", "Oriya"},          {u"Punjabi", "Gurmukhi"},
+    {u"Sanskrit", "Devanagari"}, {u"Santali", "Ol_Chiki"},    {u"Sindhi", "Devanagari"},
+    {u"Sora", "Sora_Sompeng"},   {u"Tamil", "Tamil"},         {u"Telugu", "Telugu"},
 };
 
 // Characters the rule tables themselves prescribe although they lie outside
@@ -153,8 +158,9 @@ const std::vector<Allowed> kAllowed = {
 
 bool isAllowed(const std::u16string& language, const std::u16string& key, char32_t c) {
     return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const Allowed& a) {
-        const bool forLanguage = a.languages.empty() ||
-                                 std::find(a.languages.begin(), a.languages.end(), language) != a.languages.end();
+        const bool forLanguage =
+            a.languages.empty() ||
+            std::find(a.languages.begin(), a.languages.end(), language) != a.languages.end();
         return forLanguage && a.key == key && a.codePoint == c;
     });
 }
@@ -170,8 +176,9 @@ std::vector<std::pair<std::string, Settings>> ruleChangingSettings() {
                    .kannadaRule = rule(8),
                    .kashmiriRule = rule(16)};
         std::string name = std::string(s.digitsLatin ? "DigitInEnglish" : "native digits") +
-                           (s.fullLetters ? ", OutputFullLetter" : "") + ", Hindi " + utf8(s.hindiRule) +
-                           ", Kannada " + utf8(s.kannadaRule) + ", Kashmiri " + utf8(s.kashmiriRule);
+                           (s.fullLetters ? ", OutputFullLetter" : "") + ", Hindi " +
+                           utf8(s.hindiRule) + ", Kannada " + utf8(s.kannadaRule) + ", Kashmiri " +
+                           utf8(s.kashmiriRule);
         all.emplace_back(name, s);
     }
     return all;
@@ -184,7 +191,8 @@ std::vector<char32_t> codePointsOf(const std::u16string& text) {
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
-            result.push_back(0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            result.push_back(0x10000 + ((char32_t(unit) - 0xD800) << 10) +
+                             (char32_t(text[i + 1]) - 0xDC00));
             ++i;
         } else {
             result.push_back(unit);
@@ -200,7 +208,8 @@ std::string hex(char32_t c) {
 }
 
 // Why a code point may not stand in the language's text, or nothing when it may.
-std::optional<std::string> rejection(const CharacterDatabase& ucd, const std::string& script, char32_t c) {
+std::optional<std::string> rejection(const CharacterDatabase& ucd, const std::string& script,
+                                     char32_t c) {
     if (c < 0x80) return std::nullopt;
     if (c >= 0xD800 && c <= 0xDFFF) return "lone surrogate";
     if (!ucd.isAssigned(c)) return "unassigned";
@@ -228,17 +237,19 @@ void check(const CharacterDatabase& ucd, const LanguageScript& language, const s
     }
 }
 
-std::string report(const CharacterDatabase& ucd, const LanguageScript& language, const Findings& findings,
-                   size_t settingsCount) {
+std::string report(const CharacterDatabase& ucd, const LanguageScript& language,
+                   const Findings& findings, size_t settingsCount) {
     std::string text = "Characters outside " + language.script + ", Common, Inherited and ASCII:\n";
     for (const auto& [where, finding] : findings) {
-        text += "  " + utf8(language.language) + "  key \"" + utf8(where.first) + "\"  " + hex(where.second) + " " +
-                ucd.nameOf(where.second) + "  script: " + finding.why;
-        if (finding.settings.size() == settingsCount) text += "  (every setting)\n";
-        else text += "  (only with: " + finding.settings.front() +
-                     (finding.settings.size() > 1 ? " and " + std::to_string(finding.settings.size() - 1) +
-                                                        " more)\n"
-                                                  : ")\n");
+        text += "  " + utf8(language.language) + "  key \"" + utf8(where.first) + "\"  " +
+                hex(where.second) + " " + ucd.nameOf(where.second) + "  script: " + finding.why;
+        if (finding.settings.size() == settingsCount)
+            text += "  (every setting)\n";
+        else
+            text += "  (only with: " + finding.settings.front() +
+                    (finding.settings.size() > 1
+                         ? " and " + std::to_string(finding.settings.size() - 1) + " more)\n"
+                         : ")\n");
     }
     return text;
 }
@@ -247,8 +258,9 @@ class RuleOutputScripts : public ::testing::TestWithParam<LanguageScript> {};
 
 TEST_P(RuleOutputScripts, EveryOutputBelongsToTheScript) {
     const CharacterDatabase* ucd = CharacterDatabase::instance();
-    ASSERT_NE(ucd, nullptr) << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
-                            << ": install Debian's unicode-data package (apt-get install unicode-data)";
+    ASSERT_NE(ucd, nullptr)
+        << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
+        << ": install Debian's unicode-data package (apt-get install unicode-data)";
     const LanguageScript& language = GetParam();
     const auto allSettings = ruleChangingSettings();
     Findings findings;
@@ -257,12 +269,13 @@ TEST_P(RuleOutputScripts, EveryOutputBelongsToTheScript) {
         auto engine = makeEngine(language.language, settings);
         ASSERT_EQ(engine->currentLanguage()->name, language.language);
         // The store's visitor is not const; walking the table does not change it.
-        const_cast<RuleTable&>(engine->rules()).forEach([&](TextView key, const RuleTable::List& list) {
-            for (const CRule& rule : list) {
-                check(*ucd, language, Text(key), rule.output, settingsName, findings);
-                ++rulesSeen;
-            }
-        });
+        const_cast<RuleTable&>(engine->rules())
+            .forEach([&](TextView key, const RuleTable::List& list) {
+                for (const CRule& rule : list) {
+                    check(*ucd, language, Text(key), rule.output, settingsName, findings);
+                    ++rulesSeen;
+                }
+            });
         check(*ucd, language, u"(virama)", engine->virama(), settingsName, findings);
     }
     EXPECT_GT(rulesSeen, 0u);
@@ -279,8 +292,9 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, RuleOutputScripts, ::testing::ValuesIn(kL
 // The check itself: it must tell the classes of characters apart.
 TEST(RuleOutputScriptCheck, TellsScriptsApart) {
     const CharacterDatabase* ucd = CharacterDatabase::instance();
-    ASSERT_NE(ucd, nullptr) << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
-                            << ": install Debian's unicode-data package (apt-get install unicode-data)";
+    ASSERT_NE(ucd, nullptr)
+        << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
+        << ": install Debian's unicode-data package (apt-get install unicode-data)";
     EXPECT_EQ(rejection(*ucd, "Devanagari", 0x0915), std::nullopt);
     EXPECT_EQ(rejection(*ucd, "Devanagari", 0x0964), std::nullopt);  // danda: Common
     EXPECT_EQ(rejection(*ucd, "Bengali", 0x200D), std::nullopt);     // ZWJ: Inherited
