@@ -13,6 +13,7 @@ import subprocess
 import sys
 import time
 
+from update_service import UpdateService
 from wine_session import EditApp, WineSession, wait_until
 
 CONFIG_NAME = "talvornimeconfig.ini"
@@ -52,11 +53,13 @@ class Results:
         return self.check(name, actual == expected, f"got {actual!r}, expected {expected!r}")
 
 
-def config_text(current, last):
-    """A prepared configuration: keyboard choices, no help window, no update check."""
+def config_text(current, last, check_for_update=False):
+    """A prepared configuration: keyboard choices, no help window, no update check unless
+    asked for (the last check then lies long ago)."""
     lines = [f"CurrentSelectedKeyboard={current[0]}", f"CurrentSelectedLanguage={current[1]}",
              f"LastSelectedKeyboard={last[0]}", f"LastSelectedLanguage={last[1]}",
-             "HideKeyboard=1", "CheckForUpdate=0", f"LastUpdateCheckedOn={UPDATE_TIME}"]
+             "HideKeyboard=1", f"CheckForUpdate={int(check_for_update)}",
+             f"LastUpdateCheckedOn={UPDATE_TIME}"]
     return "".join(line + "\r\n" for line in lines)
 
 
@@ -91,10 +94,20 @@ class Program:
         with open(self.config, "wb") as file:
             file.write(text.encode("latin-1"))
 
-    def start(self, trace_path=None):
+    def start(self, trace_path=None, update_port=None):
         debug = "-all,+hook" if trace_path else None
-        self.process = self.session.launch(self.exe, debug=debug, stderr_path=trace_path)
+        env = {}
+        if update_port:
+            env = {"TALVORN_UPDATE_HOST": "127.0.0.1", "TALVORN_UPDATE_PORT": str(update_port)}
+        self.process = self.session.launch(self.exe, debug=debug, stderr_path=trace_path,
+                                           extra_env=env)
         return self.process
+
+    def config_value(self, key):
+        for line in read_bytes(self.config).decode("latin-1").split("\r\n"):
+            if line.startswith(key + "="):
+                return line[len(key) + 1:]
+        return None
 
     def icon_present(self):
         code, _ = self.session.run(self.probe, "icon")
@@ -291,6 +304,41 @@ def test_without_plugin(results, session, program):
                          read_bytes(program.config).decode("latin-1"), prepared)
 
 
+def test_update_check(results, app, program):
+    """The weekly check against a local service: its answer is shown, the time is recorded,
+    and exit does not wait for a message box that is still open."""
+    answer = "TalvornIME 4.1 is available."
+    with UpdateService(answer) as service:
+        program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English"),
+                                         check_for_update=True))
+        started = int(time.time())
+        program.start(update_port=service.port)
+        results.expect_equal("the update service's answer is shown", program.message_box(),
+                             answer)
+        path = service.requests[0][0] if service.requests else ""
+        results.check("the request carries the version codes of host and plug-in",
+                      path.startswith("/check-update?p=1&s=01030206&l1="), repr(path))
+        program.dismiss_message_box()
+        app.activate()
+        app.keys("ctrl+q")
+        results.expect_equal("the program ends after the check", program.wait_for_exit(), 0)
+        checked = program.config_value("LastUpdateCheckedOn") or ""
+        results.check("the time of the check is saved",
+                      checked.isdigit() and int(checked) >= started - 5, repr(checked))
+
+        program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English"),
+                                         check_for_update=True))
+        program.start(update_port=service.port)
+        program.message_box()
+        app.activate()
+        app.keys("ctrl+q")
+        stopping = time.monotonic()
+        code = program.wait_for_exit(timeout=10)
+        results.check("exit with the answer still open takes at most a few seconds",
+                      code == 0 and time.monotonic() - stopping < 5,
+                      f"exit code {code} after {time.monotonic() - stopping:.1f} s")
+
+
 def imported_dlls(path):
     dump = subprocess.run([OBJDUMP, "-p", path], stdout=subprocess.PIPE, check=True).stdout
     return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump.decode())}
@@ -332,6 +380,7 @@ def main():
         full = Program(session, copy_program(session, dist, "TalvornIME", True), probe)
         test_hindi_session(results, session, app, full)
         test_modi_session(results, session, app, full)
+        test_update_check(results, app, full)
         bare = Program(session, copy_program(session, dist, "no-plugin", False), probe)
         test_without_plugin(results, session, bare)
     except Exception as error:  # a broken environment counts as a failure, not a crash

@@ -3,8 +3,8 @@
 #
 #   tests/wine/run.sh [BUILD_FOLDER]     (default build/windows)
 #
-# Installs Wine, Xvfb and xdotool when they are missing, builds the Windows cross build when
-# the distribution folder is missing, then runs the tests; exits non-zero on any failure.
+# Installs Wine, Xvfb and xdotool when they are missing, brings the Windows cross build up to
+# date when the cross compiler is there, then runs the tests; exits non-zero on any failure.
 set -eu
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,8 +25,19 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $missing
 fi
 
-if [ ! -f "$build/dist/TalvornIME/TalvornIME.exe" ] || [ ! -f "$build/bin/edit_app.exe" ]; then
-    (cd "$repo" && cmake --preset windows -B "$build" && cmake --build "$build")
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1; then
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        (cd "$repo" && cmake --preset windows -B "$build")
+    fi
+    cmake --build "$build"
 fi
+for file in dist/TalvornIME/TalvornIME.exe dist/TalvornIME/TalvornIndic.dll bin/edit_app.exe \
+    bin/probe.exe; do
+    if [ ! -f "$build/$file" ]; then
+        echo "missing $build/$file: build with cmake --preset windows first"
+        echo "0 passed, 1 failed"
+        exit 1
+    fi
+done
 
 exec timeout 900 python3 "$repo/tests/wine/e2e.py" "$build/dist/TalvornIME" "$build/bin"

@@ -64,9 +64,10 @@ class WineSession:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
 
-    def launch(self, exe, *args, debug=None, stderr_path=None):
+    def launch(self, exe, *args, debug=None, stderr_path=None, extra_env=None):
         """Starts a Windows program; returns its Popen."""
         env = dict(self.env)
+        env.update(extra_env or {})
         if debug:
             env["WINEDEBUG"] = debug
         stderr = open(stderr_path, "wb") if stderr_path else subprocess.DEVNULL
