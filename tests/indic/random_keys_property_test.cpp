@@ -281,9 +281,9 @@ std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys)
 }
 
 // Sizes chosen to keep the native run at a few seconds and the sanitizer run well under a minute.
-constexpr size_t kSequencesPerConfiguration = 18;
+constexpr size_t kSequencesPerConfiguration = 30;
 constexpr size_t kKeysPerSequence = 40;
-constexpr size_t kUndoSequencesPerConfiguration = 36;
+constexpr size_t kUndoSequencesPerConfiguration = 60;
 
 class RandomKeys : public ::testing::TestWithParam<std::u16string> {};
 
