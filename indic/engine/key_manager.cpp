@@ -130,19 +130,19 @@ void CKeyManager::replayKey(char key) {
 // as far as the remembered keys tell, restores the screen exactly; beyond
 // them nothing is deleted that cannot be typed back.
 void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) const {
-    Text olderTail;  // the end of the screen before the key before the undone one
-    for (size_t position = kRememberedKeys - 1; position >= 2; --position) {
+    Text tail;  // the end of the screen as the key before the undone one left it
+    for (size_t position = kRememberedKeys - 1; position >= 1; --position) {
         const CKeyEntry& older = entry(position);
-        size_t deleted = std::min<size_t>(olderTail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
-        olderTail.replace(olderTail.size() - deleted, deleted, older.text);
+        size_t deleted = std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
+        tail.replace(tail.size() - deleted, deleted, older.text);
     }
-    const size_t reachedBack = size_t(undone.backspaces - length16(entry(1).text));
-    if (reachedBack > olderTail.size()) {
+    const size_t deletedByUndone = size_t(undone.backspaces);
+    if (deletedByUndone > tail.size()) {
         result.backspaces = int16_t(std::max(0, int(result.backspaces)));
         return;
     }
     result.backspaces = length16(undone.text);
-    result.text = olderTail.substr(olderTail.size() - reachedBack) + entry(1).text;
+    result.text = tail.substr(tail.size() - deletedByUndone);
 }
 
 EditResult CKeyManager::smartBackspace() {
