@@ -306,26 +306,9 @@ TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
     }
 }
 
-// Known engine fault, skipped by the property until it is mended (its cases
-// are kept in RandomKeyFindings.DISABLED_UndoRestoresWhatThePreviousKeyHadDeleted):
-// when the key to undo deleted more than the previous key's text and the
-// previous key had itself deleted something (a virama it took away, the
-// letter of a two-key rule), the undo types the older text back without
-// that deletion.
-bool undoHitsKnownFault(const CIndicEngine& engine) {
-    const CKeyEntry& undone = engine.keyBuffer().entry(0);
-    const CKeyEntry& before = engine.keyBuffer().entry(1);
-    return undone.backspaces > int16_t(before.text.size()) && before.backspaces > 0;
-}
-
-struct Undo {
-    std::string fault;  // empty when the screen was restored
-    bool knownFault = false;
-};
-
-// Types the keys, the last of them printable, then one Backspace, and
-// compares the screen with the one before the last key.
-Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
+// Types the keys, the last of them printable, then one Backspace; returns the
+// fault, or an empty text when the screen is the one before the last key.
+std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
     for (size_t i = 0; i + 1 < keys.size(); ++i)
@@ -333,16 +316,14 @@ Undo undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
                      true);
     const std::u16string before = screen.text();
     const Key& last = keys.back();
-    Undo undo{screen.apply(last, engine.processKey(last.character, false, false), true)};
+    std::string fault = screen.apply(last, engine.processKey(last.character, false, false), true);
     const std::u16string afterKey = screen.text();
-    undo.knownFault = undoHitsKnownFault(engine);
-    if (undo.fault.empty())
-        undo.fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
-    if (undo.fault.empty() && screen.text() != before)
-        undo.fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
-                     ", expected " + describe(before) + " (the key had made it " +
-                     describe(afterKey) + ")";
-    return undo;
+    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (fault.empty() && screen.text() != before)
+        fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
+                ", expected " + describe(before) + " (the key had made it " + describe(afterKey) +
+                ")";
+    return fault;
 }
 
 TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
@@ -356,11 +337,11 @@ TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
             KeyGenerator generator(seed, ruleKeys);
             std::vector<Key> keys = generator.sequence(s % 16);
             keys.push_back(generator.printable());
-            const Undo undo = undoOfLastKey(*engine, keys);
-            if (!undo.fault.empty() && !undo.knownFault) {
+            const std::string fault = undoOfLastKey(*engine, keys);
+            if (!fault.empty()) {
                 keys.push_back(Key{8});
                 ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n"
-                              << undo.fault;
+                              << fault;
                 break;
             }
         }
@@ -376,13 +357,14 @@ struct Finding {
 
 void expectUndoRestores(const Finding& finding) {
     auto engine = makeEngine(finding.language, finding.settings);
-    EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)).fault, "")
+    EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)), "")
         << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys "
         << finding.keys << "<BS>";
 }
 
-// Cases the property found, now mended: the key to undo had deleted more
-// than the previous key's text, and the undo types that back too.
+// Cases the property found in the engine, now mended: the key to undo had
+// deleted more than the previous key's text, and the undo must type that back
+// too, including what the previous key had itself deleted.
 TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
     const Settings smart{.smartBackspace = true};
     const Finding findings[] = {
@@ -391,18 +373,10 @@ TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
         {"2401719368", u"Hindi", smart, "kanch"},       // "nch" took back three keys
         {"1779361063", u"Malayalam", smart, "Tr_u"},    // u removed the virama r typed
         {"2642922683", u"Marathi Modi", smart, "thzY<BS>LI-"},
-    };
-    for (const Finding& finding : findings) expectUndoRestores(finding);
-}
-
-// Engine fault the property found: the previous key had itself deleted
-// something (the virama taken away by a vowel sign in a half-letter script,
-// the letter of a two-key rule, the nasal a context rule replaced), and the
-// undo types the older text back as if it had not.
-TEST(RandomKeyFindings, DISABLED_UndoRestoresWhatThePreviousKeyHadDeleted) {
-    const Settings smart{.smartBackspace = true};
-    const Finding findings[] = {
-        {"2069288784", u"Sanskrit", smart, "Li-"},  // leaves U+094D U+093F, not U+0933 U+093F
+        // The previous key had deleted something itself: the virama a vowel
+        // sign takes away in a half-letter script, the letter of a two-key
+        // rule, the nasal a context rule replaced.
+        {"2069288784", u"Sanskrit", smart, "Li-"},
         {"2919661139", u"Telugu", smart, "LI-"},
         {"144559942", u"Malayalam", smart, "Li-"},
         {"427589031", u"Sanskrit", smart, "AzanDh*"},
