@@ -1,7 +1,6 @@
 // The detailed help: the keyboard's compiled help file, opened with the system's viewer.
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 
 #include "host_windows_windows.h"
 #include "keyboard_window.h"
@@ -9,8 +8,7 @@
 namespace talvorn {
 
 void showHelp(TalvornIMEDlg& app) {
-    const std::optional<std::u16string> parameter =
-        helpParameter(app.exeFolder(), app.keyboards());
+    const std::optional<std::u16string> parameter = helpParameter(app.exeFolder(), app.keyboards());
     if (!parameter) return;
     // A missing viewer or help file is reported by the shell or the viewer, if at all.
     ShellExecuteW(nullptr, L"open", L"HH.exe", reinterpret_cast<const wchar_t*>(parameter->c_str()),

@@ -27,6 +27,16 @@ PixelSize windowSize(PixelSize frame, PixelSize drawing) {
             frame.height + drawing.height + kPictureMargins.height};
 }
 
+PixelPoint windowPosition(PixelPoint topLeft, PixelSize size, PixelRect workArea,
+                          bool firstPicture) {
+    const auto place = [](int start, int length, int low, int high, bool centre) {
+        if (centre) start = low + (high - low - length) / 2;
+        return std::max(std::min(start, high - length), low);
+    };
+    return {place(topLeft.x, size.width, workArea.left, workArea.right, firstPicture),
+            place(topLeft.y, size.height, workArea.top, workArea.bottom, firstPicture)};
+}
+
 bool isPlainFileName(std::u16string_view name) {
     if (name.empty() || name == u"." || name == u"..") return false;
     constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";

@@ -36,6 +36,24 @@ PixelSize drawingSize(PixelSize picture);
 // The window's outer size for a drawing, given what the frame adds to the client area.
 PixelSize windowSize(PixelSize frame, PixelSize drawing);
 
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the resized window goes. Its first picture centres it in the work area, as the
+// window was centred for its empty size; later pictures keep its top-left corner. Either way
+// it is moved back as far as needed to stay within the work area, top-left first.
+PixelPoint windowPosition(PixelPoint topLeft, PixelSize size, PixelRect workArea,
+                          bool firstPicture);
+
 // A name a keyboard gives for a file of the folders img and help: a plain file name, so that
 // no keyboard can point the program at a file elsewhere.
 bool isPlainFileName(std::u16string_view name);

@@ -1,9 +1,8 @@
 // The keyboard help window 139: an always-on-top picture of the current keyboard's layout,
 // a check box that hides it at start and a button to the detailed help.
-#include <windows.h>
-
 #include <ole2.h>
 #include <olectl.h>
+#include <windows.h>
 
 #include <memory>
 
@@ -82,6 +81,7 @@ class TalvornIMEKBDlg {
     HINSTANCE instance_;
     int frameHeight_ = 0;
     int frameWidth_ = 0;
+    bool hasPicture_ = false;  // the window was sized for a picture
     TalvornIMEDlg& app_;
 };
 
@@ -129,8 +129,18 @@ void TalvornIMEKBDlg::fitToPicture() {
     const PixelSize drawing = drawingSize(pictureSize(*gPicture, screen));
     ReleaseDC(window_, screen);
     const PixelSize outer = windowSize({frameWidth_, frameHeight_}, drawing);
-    SetWindowPos(window_, nullptr, 0, 0, outer.width, outer.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT current{};
+    GetWindowRect(window_, &current);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const PixelPoint placed =
+        windowPosition({current.left, current.top}, outer,
+                       {work.left, work.top, work.right, work.bottom}, !hasPicture_);
+    hasPicture_ = true;
+    SetWindowPos(window_, nullptr, placed.x, placed.y, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void paint(HWND window) {
@@ -150,8 +160,7 @@ void paint(HWND window) {
 }
 
 TalvornIMEKBDlg* windowObject(HWND window) {
-    return gKeyboardWindow && gKeyboardWindow->window() == window ? gKeyboardWindow.get()
-                                                                  : nullptr;
+    return gKeyboardWindow && gKeyboardWindow->window() == window ? gKeyboardWindow.get() : nullptr;
 }
 
 void runCommand(HWND window, WPARAM wParam) {

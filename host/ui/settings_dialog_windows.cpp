@@ -1,8 +1,7 @@
 // The settings dialog 140: a tab control with the host page 141 first and then the page of
 // every keyboard that has one. OK and Cancel go to every page, the host page first.
-#include <windows.h>
-
 #include <commctrl.h>
+#include <windows.h>
 
 #include <memory>
 #include <vector>
@@ -19,7 +18,9 @@ namespace {
 constexpr int kPageInsetTop = 25;
 constexpr int kPageInset = 10;
 
-const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+const wchar_t* wide(const char16_t* text) {
+    return reinterpret_cast<const wchar_t*>(text);
+}
 
 struct TalvornIMESettingsDlg {
     HWND window = nullptr;
@@ -163,8 +164,7 @@ void finish(HWND dialog, WPARAM wParam, LPARAM lParam) {
     DestroyWindow(dialog);
 }
 
-INT_PTR CALLBACK settingsDialogProcedure(HWND dialog, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+INT_PTR CALLBACK settingsDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             if (gSettingsDialog) {
@@ -183,7 +183,8 @@ INT_PTR CALLBACK settingsDialogProcedure(HWND dialog, UINT message, WPARAM wPara
         }
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) break;
-            if (gSettingsDialog && gSettingsDialog->window == dialog) finish(dialog, wParam, lParam);
+            if (gSettingsDialog && gSettingsDialog->window == dialog)
+                finish(dialog, wParam, lParam);
             break;
         case WM_DESTROY:
             if (activeDialog() == dialog) setActiveDialog(nullptr);

@@ -35,6 +35,28 @@ TEST(KeyboardWindowSize, TheWindowHoldsFrameDrawingAndMargins) {
     EXPECT_EQ(windowSize({8, 31}, {900, 330}), (PixelSize{928, 411}));
 }
 
+TEST(KeyboardWindowPlace, FirstPictureCentresLaterOnesKeepTheCornerWithinTheWorkArea) {
+    const PixelRect work{0, 0, 1024, 738};
+    struct Case {
+        const char* name;
+        PixelPoint topLeft;
+        PixelSize size;
+        bool first;
+        PixelPoint placed;
+    };
+    const Case cases[] = {
+        {"first picture centred", {230, 250}, {880, 400}, true, {72, 169}},
+        {"first picture taller than the work area", {230, 250}, {880, 800}, true, {72, 0}},
+        {"later picture keeps the corner", {100, 50}, {880, 400}, false, {100, 50}},
+        {"later picture moved back inside", {300, 500}, {880, 400}, false, {144, 338}},
+        {"wider than the work area stays at its left edge", {300, 10}, {1200, 400}, false, {0, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windowPosition(c.topLeft, c.size, work, c.first), c.placed) << c.name;
+    EXPECT_EQ(windowPosition({-50, 900}, {600, 300}, {-1280, 0, 0, 1024}, false),
+              (PixelPoint{-600, 724}));  // a monitor left of the main one
+}
+
 // A keyboard with chosen help names.
 class HelpKeyboard : public ScriptedKeyboard {
   public:
