@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* kUnicodeDataFile = "/usr/share/unicode/UnicodeData.txt";
 constexpr const char* kScriptsFile = "/usr/share/unicode/Scripts.txt";
+constexpr const char* kMissingDatabase =
+    "cannot read /usr/share/unicode/UnicodeData.txt and /usr/share/unicode/Scripts.txt: "
+    "install Debian's unicode-data package (apt-get install unicode-data)";
 
 // The Script property and the assigned code points, read from the two files.
 class CharacterDatabase {
@@ -258,9 +261,7 @@ class RuleOutputScripts : public ::testing::TestWithParam<LanguageScript> {};
 
 TEST_P(RuleOutputScripts, EveryOutputBelongsToTheScript) {
     const CharacterDatabase* ucd = CharacterDatabase::instance();
-    ASSERT_NE(ucd, nullptr)
-        << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
-        << ": install Debian's unicode-data package (apt-get install unicode-data)";
+    ASSERT_NE(ucd, nullptr) << kMissingDatabase;
     const LanguageScript& language = GetParam();
     const auto allSettings = ruleChangingSettings();
     Findings findings;
@@ -292,9 +293,7 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, RuleOutputScripts, ::testing::ValuesIn(kL
 // The check itself: it must tell the classes of characters apart.
 TEST(RuleOutputScriptCheck, TellsScriptsApart) {
     const CharacterDatabase* ucd = CharacterDatabase::instance();
-    ASSERT_NE(ucd, nullptr)
-        << "cannot read " << kUnicodeDataFile << " and " << kScriptsFile
-        << ": install Debian's unicode-data package (apt-get install unicode-data)";
+    ASSERT_NE(ucd, nullptr) << kMissingDatabase;
     EXPECT_EQ(rejection(*ucd, "Devanagari", 0x0915), std::nullopt);
     EXPECT_EQ(rejection(*ucd, "Devanagari", 0x0964), std::nullopt);  // danda: Common
     EXPECT_EQ(rejection(*ucd, "Bengali", 0x200D), std::nullopt);     // ZWJ: Inherited
