@@ -21,7 +21,8 @@ endif()
 
 # The entry point lives in talvorn_host_core with the rest of the Win32 layer;
 # -u makes the linker take it from there.
-add_executable(TalvornIME WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/res/TalvornIME.rc)
+add_executable(TalvornIME WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/res/TalvornIME.rc
+    ${CMAKE_CURRENT_SOURCE_DIR}/res/TalvornIME-dialogs.rc)
 set_target_properties(TalvornIME PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(TalvornIME PRIVATE talvorn_host_core)
 target_link_options(TalvornIME PRIVATE -municode -Wl,-u,wWinMain)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "hook_platform_windows.h"
+#include "host_windows_windows.h"
 #include "keyboard_hook.h"
 #include "library.h"
 #include "main_window_windows.h"
@@ -53,6 +54,7 @@ void runProgram(HINSTANCE instance) {
         updateCheck.start(&app.settings().LastUpdateCheckedOn, app.systemVersion());
     runMessageLoop();
     updateCheck.stop(kUpdateWaitMs);
+    closeHostWindows();  // before the keyboards, whose pages they may hold, are released
     window.destroy();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host_windows_windows.h"
 #include "menu_commands.h"
 #include "resource.h"
 #include "tray_menu_windows.h"
@@ -106,9 +107,13 @@ void Win32MainWindow::removeHook() {
     removeKeyboardHook();
 }
 
-// The keyboard help window (dialog 139) is not part of this program yet.
-void Win32MainWindow::openKeyboardHelp() {}
-void Win32MainWindow::currentKeyboardChanged() {}
+void Win32MainWindow::openKeyboardHelp() {
+    if (app_ != nullptr) showKeyboardWindow(*app_, instance_);
+}
+
+void Win32MainWindow::currentKeyboardChanged() {
+    if (app_ != nullptr) keyboardChanged(*app_);
+}
 
 HICON Win32MainWindow::loadIcon(const IconSource& source) const {
     HMODULE module = source.module != nullptr ? static_cast<HMODULE>(source.module) : instance_;
@@ -184,9 +189,14 @@ void Win32MainWindow::runHostCommand(HostCommand command) {
         case HostCommand::ExitProgram:
             app_->exitProgram();
             break;
-        case HostCommand::ShowHelp:      // help, keyboard picture and settings dialog are
-        case HostCommand::ShowKeyboard:  // not part of this program yet
+        case HostCommand::ShowHelp:
+            showHelp(*app_);
+            break;
+        case HostCommand::ShowKeyboard:
+            showKeyboardWindow(*app_, instance_);
+            break;
         case HostCommand::ShowSettings:
+            showSettingsDialog(*app_, instance_);
             break;
     }
 }
@@ -217,15 +227,20 @@ void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) 
         case MenuAction::ShowAbout:
             showAbout();
             break;
+        case MenuAction::ShowHelp:
+            showHelp(*app_);
+            break;
+        case MenuAction::ShowKeyboard:
+            showKeyboardWindow(*app_, instance_);
+            break;
+        case MenuAction::ShowSettings:
+            showSettingsDialog(*app_, instance_);
+            break;
         case MenuAction::Exit:
             app_->exitProgram();
             break;
         case MenuAction::RestoreForeground:
             if (previousForeground != nullptr) SetForegroundWindow(previousForeground);
-            break;
-        case MenuAction::ShowHelp:  // not part of this program yet
-        case MenuAction::ShowKeyboard:
-        case MenuAction::ShowSettings:
             break;
     }
 }

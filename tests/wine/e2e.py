@@ -196,7 +196,6 @@ def test_hindi_session(results, session, app, program):
     results.expect_equal("the second start ends with exit code 0",
                          program.wait_for_exit(second), 0)
     results.check("the first copy keeps running", program.process.poll() is None)
-    app.activate()  # the message box was the active window
     type_case(results, app, "the first copy still types Hindi", "kaa", "का")
 
     app.clear()
@@ -227,7 +226,6 @@ def test_window_change(results, session, app):
                          "अ")
     other.process.kill()
     other.process.wait(timeout=10)
-    app.activate()
 
 
 def test_modi_session(results, session, app, program):
@@ -258,7 +256,6 @@ def test_tray_menu(results, app, program):
     """The tray menu, opened with Ctrl+F6: a language, the About box and Exit."""
     # The menu starts with the enabled languages in name order: Assamese first.
     results.check("Ctrl+F6 opens the tray menu", program.choose_from_menu(app, "Down", "Return"))
-    app.activate()
     type_case(results, app, "the first menu entry selects Assamese", "ki", "কি")
     app.clear()
     app.keys("Home", "F9")
@@ -319,7 +316,6 @@ def test_update_check(results, app, program):
         results.check("the request carries the version codes of host and plug-in",
                       path.startswith("/check-update?p=1&s=01030206&l1="), repr(path))
         program.dismiss_message_box()
-        app.activate()
         app.keys("ctrl+q")
         results.expect_equal("the program ends after the check", program.wait_for_exit(), 0)
         checked = program.config_value("LastUpdateCheckedOn") or ""
@@ -330,7 +326,6 @@ def test_update_check(results, app, program):
                                          check_for_update=True))
         program.start(update_port=service.port)
         program.message_box()
-        app.activate()
         app.keys("ctrl+q")
         stopping = time.monotonic()
         code = program.wait_for_exit(timeout=10)

@@ -114,7 +114,7 @@ class EditApp:
         self.output = os.path.join(session.root, name + ".bin")
         self.process = session.launch(exe, windows_path(self.output))
         found = wait_until(lambda: session.xdotool(
-            "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+            "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
             EDIT_WINDOW_NAME), 30)
         if not found:
             raise RuntimeError("the test application's window did not appear")
@@ -144,15 +144,13 @@ class EditApp:
         wait_until(lambda: not os.path.exists(self.output + ".clear") and not self.units(), 5)
 
     def focus(self):
-        self.session.xdotool("windowfocus", "--sync", self.window)
-
-    def activate(self):
-        """Makes the window active again after another program's window took over (X focus
-        moves away and back, so that Wine sees a focus change)."""
+        """Makes the window the active one. X focus moves away and back, so that Wine sees a
+        focus change even when X focus already was on the window while another window (a new
+        one, a message box) became active in Wine."""
         root = self.session.xdotool("search", "--maxdepth", "0", "--name", "")
         if root:
             self.session.xdotool("windowfocus", "--sync", root[0])
-        self.focus()
+        self.session.xdotool("windowfocus", "--sync", self.window)
 
     def type(self, text):
         self.focus()
