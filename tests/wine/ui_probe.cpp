@@ -6,6 +6,7 @@
 //   select=KB/LANGUAGE   switch keyboard and language as the tray menu does
 //   help                 open the detailed help
 //   wait=MS              pause
+//   count                log how many settings dialogs and keyboard windows exist
 // When the steps are done the program waits until both windows are closed, writes the
 // configuration file's text to ui_probe.log beside it and ends (at the latest after a minute).
 // Its progress goes to ui_probe.log as well, since under a Wine desktop there is no console.
@@ -60,11 +61,37 @@ void select(const std::wstring& pair) {
     gApp->selectById(id);
 }
 
+int countWindows(const wchar_t* title) {
+    struct Search {
+        const wchar_t* title;
+        int found;
+    } search{title, 0};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            wchar_t text[64] = {};
+            GetWindowTextW(window, text, 64);
+            if (IsWindowVisible(window) && std::wstring(text) == wanted->title) ++wanted->found;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool isTopmost(const wchar_t* title) {
+    HWND window = FindWindowW(nullptr, title);
+    return window != nullptr && (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 void runStep(const std::wstring& step) {
     if (step == L"settings")
         showSettingsDialog(*gApp, gInstance);
     else if (step == L"keyboard")
         showKeyboardWindow(*gApp, gInstance);
+    else if (step == L"count")
+        gLog << L"settings dialogs " << countWindows(L"TalvornIME Settings")
+             << L", keyboard windows " << countWindows(L"TalvornIME Keyboard") << L", topmost "
+             << isTopmost(L"TalvornIME Keyboard") << L"\n";
     else if (step == L"help")
         showHelp(*gApp);
     else if (step.rfind(L"select=", 0) == 0)
