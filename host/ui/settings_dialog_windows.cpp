@@ -1,7 +1,8 @@
 // The settings dialog 140: a tab control with the host page 141 first and then the page of
 // every keyboard that has one. OK and Cancel go to every page, the host page first.
-#include <commctrl.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <commctrl.h>
 
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ struct TalvornIMESettingsDlg {
     HWND window = nullptr;
     HINSTANCE instance = nullptr;
     TalvornIMEDlg* app = nullptr;
+    bool closing = false;  // the pages are being told OK or Cancel
 };
 
 std::unique_ptr<TalvornIMESettingsDlg> gSettingsDialog;
@@ -183,8 +185,12 @@ INT_PTR CALLBACK settingsDialogProcedure(HWND dialog, UINT message, WPARAM wPara
         }
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) break;
-            if (gSettingsDialog && gSettingsDialog->window == dialog)
+            // A page that runs a message loop of its own (a message box) must not see a
+            // second OK or Cancel while it is being told the first.
+            if (gSettingsDialog && gSettingsDialog->window == dialog && !gSettingsDialog->closing) {
+                gSettingsDialog->closing = true;
                 finish(dialog, wParam, lParam);
+            }
             break;
         case WM_DESTROY:
             if (activeDialog() == dialog) setActiveDialog(nullptr);
