@@ -1,6 +1,7 @@
 // The detailed help: the keyboard's compiled help file, opened with the system's viewer.
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
 
 #include "host_windows_windows.h"
 #include "keyboard_window.h"

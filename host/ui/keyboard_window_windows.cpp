@@ -1,8 +1,9 @@
 // The keyboard help window 139: an always-on-top picture of the current keyboard's layout,
 // a check box that hides it at start and a button to the detailed help.
+#include <windows.h>
+// after windows.h, whose types they use
 #include <ole2.h>
 #include <olectl.h>
-#include <windows.h>
 
 #include <memory>
 
