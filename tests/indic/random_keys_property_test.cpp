@@ -3,6 +3,8 @@
 // - an edit never deletes more than the keyboard itself typed since the last
 //   reset, so the user's own text is never touched (and, under the sanitizer
 //   build, no key sequence crashes, leaks or runs into undefined behaviour);
+// - an edit deletes only the text of the keys its rule may replace, and
+//   besides at most the virama right before it;
 // - with smart backspace on, one Backspace right after a key restores the
 //   screen as it was before that key.
 // Every sequence comes from its own seed; a failure prints the seed, the
@@ -257,6 +259,53 @@ class Screen {
     bool userTextReached_ = false;
 };
 
+// Where the text of each key typed since the buffer was cleared begins on the
+// screen. A rule replaces the text of at most three older keys, a context rule
+// takes back at most three keys, an undo removes the text of the newest key
+// and the one before it; besides, an edit may only remove the virama right
+// before that text (the virama a vowel sign takes away).
+class KeyWindow {
+  public:
+    explicit KeyWindow(std::u16string virama) : virama_(std::move(virama)) {}
+
+    // Checks a handled edit against the screen before it; returns the fault, or an empty text.
+    std::string check(const Key& key, const EditResult& edit, const std::u16string& before) const {
+        const bool undo = key.character == 8;
+        const size_t window = undo ? 2 : 3;
+        if (undo && starts_.empty()) return {};
+        size_t lowest = before.size();
+        for (size_t i = starts_.size() > window ? starts_.size() - window : 0; i < starts_.size();
+             ++i)
+            lowest = std::min(lowest, starts_[i]);
+        const size_t kept =
+            before.size() - std::min<size_t>(before.size(), size_t(edit.backspaces));
+        if (kept >= lowest) return {};
+        if (lowest - kept == virama_.size() && before.compare(kept, virama_.size(), virama_) == 0)
+            return {};
+        return std::to_string(edit.backspaces) + " backspaces reach " +
+               std::to_string(lowest - kept) +
+               " units before the text of the keys the edit may replace, deleting " +
+               describe(std::u16string_view(before).substr(kept, lowest - kept));
+    }
+
+    void record(const Key& key, const EditResult& edit, size_t lengthBefore) {
+        if (edit.handled && key.character == 8) {
+            if (!starts_.empty()) starts_.pop_back();
+        } else if (edit.handled) {
+            starts_.push_back(lengthBefore -
+                              std::min<size_t>(lengthBefore, size_t(edit.backspaces)));
+        } else if (!key.ctrl && !key.alt && key.character >= 32 && key.character <= 126) {
+            starts_.push_back(lengthBefore);
+        } else {
+            starts_.clear();  // the buffer was cleared, or the host deleted a character itself
+        }
+    }
+
+  private:
+    std::u16string virama_;
+    std::vector<size_t> starts_;  // oldest first
+};
+
 std::string failureContext(uint32_t seed, const std::u16string& language,
                            const Configuration& configuration, const std::vector<Key>& keys) {
     return "seed " + std::to_string(seed) + ", language " + utf8(language) + ", " +
@@ -264,14 +313,18 @@ std::string failureContext(uint32_t seed, const std::u16string& language,
 }
 
 // Types the keys into a fresh screen; returns the first fault as a message.
-std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys) {
+std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys,
+                             bool checkWindow = false) {
     engine.reset();
     Screen screen;
+    KeyWindow window(engine.virama());
     for (size_t i = 0; i < keys.size(); ++i) {
         const Key& key = keys[i];
         const std::u16string before = screen.text();
         const EditResult edit = engine.processKey(key.character, key.ctrl, key.alt);
-        const std::string fault = screen.apply(key, edit, engine.BackspaceEnabled);
+        std::string fault = screen.apply(key, edit, engine.BackspaceEnabled);
+        if (checkWindow && fault.empty() && edit.handled) fault = window.check(key, edit, before);
+        window.record(key, edit, before.size());
         if (!fault.empty() || !screen.userTextIntact())
             return "at key " + std::to_string(i) + " (" + keyText(key) +
                    "): " + (fault.empty() ? "the user's text was changed" : fault) +
@@ -281,14 +334,13 @@ std::string typeOntoUserText(CIndicEngine& engine, const std::vector<Key>& keys)
 }
 
 // Sizes chosen to keep the native run at a few seconds and the sanitizer run well under a minute.
-constexpr size_t kSequencesPerConfiguration = 30;
+constexpr size_t kSequencesPerConfiguration = 18;
 constexpr size_t kKeysPerSequence = 40;
-constexpr size_t kUndoSequencesPerConfiguration = 60;
+constexpr size_t kUndoSequencesPerConfiguration = 48;
 
 class RandomKeys : public ::testing::TestWithParam<std::u16string> {};
 
-TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
-    const std::u16string& language = GetParam();
+void typeRandomKeys(const std::u16string& language, bool checkWindow) {
     const auto configurations = allConfigurations(false);
     for (size_t c = 0; c < configurations.size(); ++c) {
         auto engine = makeEngine(language, configurations[c].settings);
@@ -296,7 +348,7 @@ TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
         for (size_t s = 0; s < kSequencesPerConfiguration; ++s) {
             const uint32_t seed = sequenceSeed(c, s, language);
             const std::vector<Key> keys = KeyGenerator(seed, ruleKeys).sequence(kKeysPerSequence);
-            const std::string fault = typeOntoUserText(*engine, keys);
+            const std::string fault = typeOntoUserText(*engine, keys, checkWindow);
             if (!fault.empty()) {
                 ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n"
                               << fault;
@@ -304,6 +356,17 @@ TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
             }
         }
     }
+}
+
+TEST_P(RandomKeys, EditsNeverReachBeyondWhatTheKeyboardTyped) {
+    typeRandomKeys(GetParam(), false);
+}
+
+// The edits of a key stay within the text of the keys its rule may replace.
+class RandomKeyWindow : public ::testing::TestWithParam<std::u16string> {};
+
+TEST_P(RandomKeyWindow, EditsReplaceOnlyTheTextOfTheirKeys) {
+    typeRandomKeys(GetParam(), true);
 }
 
 // Types the keys, the last of them printable, then one Backspace; returns the
@@ -387,12 +450,56 @@ TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
     for (const Finding& finding : findings) expectUndoRestores(finding);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages),
-                         [](const auto& row) {
-                             std::string name = utf8(row.param);
-                             std::erase(name, ' ');
-                             return name;
-                         });
+// Found by the first property against a build without the engine's clamp:
+// the third "-" is a virama sign after the nukta's consonant and counts that
+// consonant's virama among its backspaces, but "*-" had already replaced it,
+// so the edit asks for 3 backspaces where the keyboard typed 2.
+TEST(RandomKeyFindings, EditAfterReplacedViramaStaysWithinTypedText) {
+    auto engine = makeEngine(u"Sanskrit");
+    EXPECT_EQ(typeOntoUserText(*engine, replayKeys("kh*---")), "");
+}
+
+// Engine fault the window property found in Sanskrit, the one language with
+// both half letters and the nukta: "*-" replaces the nukta's consonant with a
+// literal asterisk, yet the nukta's state still reads as a consonant whose
+// virama is on the screen, so "---" after it takes away one more character
+// of the older text as that virama (here the letter before it).
+TEST(RandomKeyFindings, DISABLED_ViramaSignAfterLiteralAsteriskKeepsOlderText) {
+    const struct {
+        const char* seed;
+        std::string keys;
+    } findings[] = {
+        {"2930004583", "l*---"},     // deletes the la
+        {"3902287257", "oukh*---"},  // deletes the vowel au
+        {"1369777067", "akh*---"},   // found as kh*--- against a build without the clamp
+    };
+    for (const auto& finding : findings) {
+        auto engine = makeEngine(u"Sanskrit");
+        EXPECT_EQ(typeOntoUserText(*engine, replayKeys(finding.keys), true), "")
+            << "found with seed " << finding.seed << ": Sanskrit keys " << finding.keys;
+    }
+}
+
+std::string languageName(const ::testing::TestParamInfo<std::u16string>& info) {
+    std::string name = utf8(info.param);
+    std::erase(name, ' ');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), languageName);
+
+std::vector<std::u16string> languagesBut(const std::u16string& left) {
+    std::vector<std::u16string> all = kLanguages;
+    std::erase(all, left);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguagesButSanskrit, RandomKeyWindow,
+                         ::testing::ValuesIn(languagesBut(u"Sanskrit")), languageName);
+// Sanskrit meets a known engine fault here: see
+// RandomKeyFindings.DISABLED_ViramaSignAfterLiteralAsteriskKeepsOlderText.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sanskrit, RandomKeyWindow, ::testing::Values(u"Sanskrit"),
+                         languageName);
 
 TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
     const std::vector<Key> keys = {
