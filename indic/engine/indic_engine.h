@@ -89,7 +89,8 @@ private:
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CRule& rule, CKeyManagerState* before, Outcome& outcome) const;
+    bool ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+                     Outcome& outcome) const;
     int16_t replacedLength(int16_t olderKeys) const;
     EditResult matchRules();
     EditResult applyContextRules();

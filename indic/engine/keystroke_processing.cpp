@@ -50,7 +50,10 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
 
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
-bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, Outcome& outcome) const {
+// viramaShown: P's trailing virama is still on the screen, which it is not
+// once the candidate's oldest key deleted text (that key replaced P's end).
+bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+                               Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
@@ -60,7 +63,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, Outc
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && !P.viramaRemoved) {
+            if (halfLetters && !P.viramaRemoved && viramaShown) {
                 outcome.extraBackspaces = length16(virama_);
                 before->viramaRemoved = true;
             }
@@ -118,10 +121,12 @@ EditResult CIndicEngine::matchRules() {
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
 
-        CKeyManagerState* before = keys_.state(size_t(l)).previous.get();
+        const CKeyManagerState& oldest = keys_.state(size_t(l));
+        CKeyManagerState* before = oldest.previous.get();
+        const bool viramaShown = l == 0 || oldest.backspaces <= 0;
         Outcome outcome;
         for (const CRule& rule : *list) {
-            if (!ruleApplies(rule, before, outcome)) continue;
+            if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
             newest.text.clear();
             if (outcome.viramaBefore) newest.text += virama_;
             if (outcome.producesText) newest.text += rule.output;

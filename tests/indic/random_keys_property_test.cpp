@@ -459,12 +459,11 @@ TEST(RandomKeyFindings, EditAfterReplacedViramaStaysWithinTypedText) {
     EXPECT_EQ(typeOntoUserText(*engine, replayKeys("kh*---")), "");
 }
 
-// Engine fault the window property found in Sanskrit, the one language with
-// both half letters and the nukta: "*-" replaces the nukta's consonant with a
-// literal asterisk, yet the nukta's state still reads as a consonant whose
-// virama is on the screen, so "---" after it takes away one more character
-// of the older text as that virama (here the letter before it).
-TEST(RandomKeyFindings, DISABLED_ViramaSignAfterLiteralAsteriskKeepsOlderText) {
+// Found by the window property in Sanskrit, the one language with both half
+// letters and the nukta: "*-" replaces the nukta's consonant with a literal
+// asterisk, yet the nukta's state still reads as a consonant; "---" after it
+// must not take away one more character of the older text as its virama.
+TEST(RandomKeyFindings, ViramaSignAfterLiteralAsteriskKeepsOlderText) {
     const struct {
         const char* seed;
         std::string keys;
@@ -488,18 +487,7 @@ std::string languageName(const ::testing::TestParamInfo<std::u16string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), languageName);
 
-std::vector<std::u16string> languagesBut(const std::u16string& left) {
-    std::vector<std::u16string> all = kLanguages;
-    std::erase(all, left);
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(AllLanguagesButSanskrit, RandomKeyWindow,
-                         ::testing::ValuesIn(languagesBut(u"Sanskrit")), languageName);
-// Sanskrit meets a known engine fault here: see
-// RandomKeyFindings.DISABLED_ViramaSignAfterLiteralAsteriskKeepsOlderText.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sanskrit, RandomKeyWindow, ::testing::Values(u"Sanskrit"),
-                         languageName);
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeyWindow, ::testing::ValuesIn(kLanguages), languageName);
 
 TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
     const std::vector<Key> keys = {
