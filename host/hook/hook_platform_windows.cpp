@@ -10,6 +10,11 @@ namespace {
 // application that receives the key).
 constexpr UINT kKeepKeyboardState = 0x4;
 
+// Keys whose down state is taken from the asynchronous (system-wide) state.
+constexpr std::array<int, 11> kModifierKeys = {VK_SHIFT,  VK_CONTROL,  VK_MENU,     VK_LSHIFT,
+                                               VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU,
+                                               VK_RMENU,  VK_LWIN,     VK_RWIN};
+
 HHOOK gHook = nullptr;
 KeyboardHook* gKeyboardHook = nullptr;
 
@@ -50,6 +55,14 @@ LRESULT CALLBACK keyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
 void Win32HookPlatform::readKeyState(KeyStateArray& state) {
     GetKeyState(0);  // brings this thread's key state up to date
     if (!GetKeyboardState(state.data())) state.fill(0);
+    // This thread receives none of the keys it watches, and its own key state can lag behind
+    // (Wine keeps it while the thread has handled keys of its own windows). The modifiers held
+    // before this key are read from the system-wide state; the toggle bits stay.
+    for (const int key : kModifierKeys) {
+        const bool down = (GetAsyncKeyState(key) & 0x8000) != 0;
+        const auto index = static_cast<std::size_t>(key);
+        state[index] = static_cast<uint8_t>((state[index] & 0x01) | (down ? 0x80 : 0x00));
+    }
 }
 
 WindowId Win32HookPlatform::foregroundWindow() {

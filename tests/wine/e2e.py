@@ -24,6 +24,8 @@ ALREADY_RUNNING = ("TalvornIME is already running. TalvornIME icon is placed in 
 NO_KEYBOARD = ("TalvornIME did not find any keyboard layout. Please extract all the files and "
                "try to run it again.")
 HOOK_TRACE = b"WH_KEYBOARD_LL"
+KEYBOARD_WINDOW = "TalvornIME Keyboard"
+SETTINGS_DIALOG = "TalvornIME Settings"
 UPDATE_TIME = "1700000000"
 # DLLs that every Windows installation has; anything else would have to ship in the folder.
 SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll",
@@ -53,12 +55,12 @@ class Results:
         return self.check(name, actual == expected, f"got {actual!r}, expected {expected!r}")
 
 
-def config_text(current, last, check_for_update=False):
-    """A prepared configuration: keyboard choices, no help window, no update check unless
-    asked for (the last check then lies long ago)."""
+def config_text(current, last, check_for_update=False, hide_keyboard=True):
+    """A prepared configuration: keyboard choices, no keyboard window and no update check
+    unless asked for (the last check then lies long ago)."""
     lines = [f"CurrentSelectedKeyboard={current[0]}", f"CurrentSelectedLanguage={current[1]}",
              f"LastSelectedKeyboard={last[0]}", f"LastSelectedLanguage={last[1]}",
-             "HideKeyboard=1", f"CheckForUpdate={int(check_for_update)}",
+             f"HideKeyboard={int(hide_keyboard)}", f"CheckForUpdate={int(check_for_update)}",
              f"LastUpdateCheckedOn={UPDATE_TIME}"]
     return "".join(line + "\r\n" for line in lines)
 
@@ -135,22 +137,36 @@ class Program:
         code, text = self.session.run(self.probe, "about")
         return text.split("\n")[:2] if code == 0 else None
 
-    def press_in_window(self, *keys):
-        """Presses keys in the program's visible window (its menu or its About box): X focus
-        on that window sends the keys to it."""
-        windows = wait_until(lambda: self.session.xdotool(
-            "search", "--onlyvisible", "--pid", str(self.process.pid)), 5)
-        if windows:
-            self.session.xdotool("windowfocus", "--sync", windows[0])
+    def window_shown(self, caption):
+        code, _ = self.session.run(self.probe, "window", caption)
+        return code == 0
+
+    def x_window(self, name):
+        """The X window of one of the program's visible windows, by its name (a popup menu
+        has an empty name)."""
+        for window in self.session.xdotool("search", "--onlyvisible", "--pid",
+                                           str(self.process.pid)):
+            title = subprocess.run(["xdotool", "getwindowname", window], env=self.session.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            if title.stdout.decode("utf-8", "replace").strip() == name:
+                return window
+        return None
+
+    def press_in_window(self, name, *keys):
+        """Presses keys in one of the program's windows: X focus on that window sends the
+        keys to it."""
+        window = wait_until(lambda: self.x_window(name), 5)
+        if window:
+            self.session.xdotool("windowfocus", "--sync", window)
             self.session.xdotool("key", "--delay", "100", *keys)
-        return bool(windows)
+        return bool(window)
 
     def choose_from_menu(self, app, *keys):
         """Opens the tray menu with its shortcut Ctrl+F6 and picks an entry with the keys."""
         app.keys("ctrl+F6")
         opened = wait_until(self.menu_open, 10, interval=0.3)
         if opened:
-            self.press_in_window(*keys)
+            self.press_in_window("", *keys)
             wait_until(lambda: not self.menu_open(), 10, interval=0.3)
         return opened
 
@@ -230,11 +246,13 @@ def test_window_change(results, session, app):
 
 def test_modi_session(results, session, app, program):
     """Marathi Modi outside the Basic Multilingual Plane, then F9 back to Hindi."""
-    program.write_config(
-        config_text(("Talvorn Indic", "Marathi Modi"), ("Talvorn Indic", "Hindi")))
+    program.write_config(config_text(("Talvorn Indic", "Marathi Modi"),
+                                     ("Talvorn Indic", "Hindi"), hide_keyboard=False))
     program.start()
     if not results.check("the program starts with Marathi Modi", program.wait_until_ready()):
         return
+    results.check("the keyboard window opens at start-up",
+                  wait_until(lambda: program.window_shown(KEYBOARD_WINDOW), 5, interval=0.3))
     # k a a gives KA and the AA sign; S h takes back SSA's two units for SHA.
     app.clear()
     app.keys("Home")
@@ -270,14 +288,18 @@ def test_tray_menu(results, app, program):
                   and about[0].endswith(")"), repr(about))
     results.check("the About box shows the plug-in's description",
                   about is not None and about[1].startswith("Talvorn Indic"), repr(about))
-    program.press_in_window("Escape")
+    program.press_in_window("About TalvornIME", "Escape")
     results.check("Escape hides the About box",
                   wait_until(lambda: program.about_box() is None, 5, interval=0.3))
     results.check("the program keeps running with its icon",
                   program.process.poll() is None and program.icon_present())
 
+    app.keys("ctrl+F7")
+    results.check("Ctrl+F7 opens the settings dialog",
+                  wait_until(lambda: program.window_shown(SETTINGS_DIALOG), 5, interval=0.3))
     program.choose_from_menu(app, "Up", "Return")
-    results.expect_equal("the Exit entry ends the program", program.wait_for_exit(), 0)
+    results.expect_equal("the Exit entry ends the program, with its windows open",
+                         program.wait_for_exit(), 0)
     results.expect_equal(
         "the configuration records Hindi current and Assamese last",
         read_bytes(program.config).decode("latin-1").split("\r\n")[:4],

@@ -4,6 +4,8 @@
 //   probe.exe dismiss CAPTION   presses OK on that message box
 //   probe.exe icon              prints "present" or "absent": whether the tray icon
 //                               of TalvornIME's main window exists
+//   probe.exe window CAPTION    prints "present" or "absent": whether a dialog with that
+//                               caption is shown
 //   probe.exe menu              prints "present" or "absent": whether a popup menu is open
 //   probe.exe about             prints the keyboard line and the description of the About
 //                               box, one a line, when the box is shown
@@ -85,6 +87,13 @@ int trayIcon() {
     return present ? 0 : 1;
 }
 
+int shownDialog(const wchar_t* caption) {
+    HWND dialog = FindWindowW(L"#32770", caption);
+    const bool present = dialog != nullptr && IsWindowVisible(dialog);
+    print(present ? L"present" : L"absent");
+    return present ? 0 : 1;
+}
+
 int openMenu() {
     HWND menu = FindWindowW(L"#32768", nullptr);
     const bool present = menu != nullptr && IsWindowVisible(menu);
@@ -107,8 +116,11 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"message" && argc > 2) return showMessage(argv[2]);
     if (command == L"dismiss" && argc > 2) return dismiss(argv[2]);
     if (command == L"icon") return trayIcon();
+    if (command == L"window" && argc > 2) return shownDialog(argv[2]);
     if (command == L"menu") return openMenu();
     if (command == L"about") return aboutBox();
-    print(L"usage: probe.exe message CAPTION | dismiss CAPTION | icon | menu | about");
+    print(
+        L"usage: probe.exe message CAPTION | dismiss CAPTION | window CAPTION | icon | menu | "
+        L"about");
     return 2;
 }
