@@ -372,11 +372,12 @@ def test_imports(results, dist):
 
 
 def copy_program(session, dist, name, with_plugin):
+    """A copy of the distribution folder (pictures and help included), with or without the
+    plug-in."""
     folder = os.path.join(session.root, name)
-    os.makedirs(folder)
-    shutil.copy(os.path.join(dist, "TalvornIME.exe"), folder)
-    if with_plugin:
-        shutil.copy(os.path.join(dist, "TalvornIndic.dll"), folder)
+    shutil.copytree(dist, folder)
+    if not with_plugin:
+        os.remove(os.path.join(folder, "TalvornIndic.dll"))
     return folder
 
 
