@@ -92,7 +92,7 @@ private:
     bool ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
                      Outcome& outcome) const;
     int16_t replacedLength(int16_t olderKeys) const;
-    EditResult matchRules();
+    bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
     void addOwnRules(int32_t languageNumber);

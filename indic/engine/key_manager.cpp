@@ -35,8 +35,10 @@ void CKeyManager::reset() {
 }
 
 void CKeyManager::linkChain() {
-    for (size_t position = 0; position + 1 < chain_.size(); ++position)
-        chain_[position]->previous = chain_[position + 1];
+    for (size_t position = 0; position + 1 < chain_.size(); ++position) {
+        StatePtr& previous = chain_[position]->previous;
+        if (previous.get() != chain_[position + 1].get()) previous = chain_[position + 1];
+    }
     chain_.back()->previous.reset();
 }
 
@@ -108,10 +110,11 @@ void CKeyManager::composeEntry() {
 }
 
 void CKeyManager::rebuildChain() {
-    chain_.clear();
+    size_t length = 0;
     for (size_t position = 0; position < kRememberedKeys; ++position)
-        for (const StatePtr& state : entry(position).states) chain_.pushBack(state);
-    while (chain_.size() < kRememberedKeys + 1) chain_.pushBack(pool_.make(kChainFillerKey, Text()));
+        for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
+    while (length < kRememberedKeys + 1) chain_.place(length++, pool_.make(kChainFillerKey, Text()));
+    chain_.truncate(length);
     linkChain();
     recomputeHistories();
 }

@@ -14,18 +14,17 @@ StateRef StatePool::make(char key, Text text) {
     }
     state->key = key;
     state->text = std::move(text);
+    state->backspaces = state->kind = state->category = 0;
+    state->viramaRemoved = false;
+    state->syllableCount = state->clusterSize = 0;
+    state->absorbedKeys = -1;
     state->references = 1;
     return StateRef(state);
 }
 
 void StatePool::recycle(CKeyManagerState* state) {
     if (closing_) return;
-    state->text.clear();
-    state->backspaces = state->kind = state->category = 0;
-    state->viramaRemoved = false;
-    state->syllableCount = state->clusterSize = 0;
-    state->absorbedKeys = -1;
-    state->previous.reset();  // may recycle the states before it
+    state->previous.reset();  // may recycle the states before it; make() sets the rest
     free_.push_back(state);
 }
 

@@ -24,12 +24,15 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
         reset();
     } else {
         keys_.appendKey(char(character));
-        EditResult first = matchRules();
+        const bool matched = matchRules();
         keys_.composeEntry();
-        EditResult second = applyContextRules();
-        if (second.handled) result = std::move(second);
-        else if (first.handled) result = std::move(first);
-        else ++typedUnits_;  // the host lets the key itself through
+        result = applyContextRules();
+        if (!result.handled) {
+            // The first pass's edit: the newest entry holds just its state.
+            const CKeyEntry& newest = keys_.entry(0);
+            if (matched) result = EditResult{true, newest.backspaces, newest.text};
+            else ++typedUnits_;  // the host lets the key itself through
+        }
     }
     return withinScreen(std::move(result));
 }
@@ -111,7 +114,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return length;
 }
 
-EditResult CIndicEngine::matchRules() {
+bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.state(0);
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
         const RuleTable::List* list = rules_.findPacked(candidate.packedKeys);
@@ -137,7 +140,7 @@ EditResult CIndicEngine::matchRules() {
             newest.syllableCount = outcome.syllableCount;
             newest.clusterSize = outcome.clusterSize;
             newest.absorbedKeys = l;
-            return EditResult{true, newest.backspaces, newest.text};
+            return true;
         }
     }
 
@@ -147,9 +150,9 @@ EditResult CIndicEngine::matchRules() {
             newest.syllableCount = newest.previous->syllableCount;
             newest.clusterSize = newest.previous->clusterSize;
         }
-        return EditResult{true, 0, Text()};
+        return true;  // swallowed: handled, typing nothing
     }
-    return EditResult{};
+    return false;
 }
 
 EditResult CIndicEngine::applyContextRules() {

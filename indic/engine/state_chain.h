@@ -30,6 +30,17 @@ public:
         ++size_;
         front() = std::move(state);
     }
+    // Puts a state at a position up to size(); a state already there stays untouched.
+    void place(size_t position, const StateRef& state) {
+        if (position == size_) {
+            pushBack(state);
+        } else if ((*this)[position].get() != state.get()) {
+            (*this)[position] = state;
+        }
+    }
+    void truncate(size_t length) {
+        while (size_ > length) popBack();
+    }
     void popBack() {
         back().reset();
         --size_;
