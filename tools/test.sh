@@ -46,6 +46,9 @@ if [ -x tests/wine/update_check_test.sh ]; then
     stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \
         tests/wine/update_check_test.sh
 fi
+if [ -x tests/wine/ui_e2e.sh ]; then
+    stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
+fi
 if [ -x tools/assets/generate.sh ]; then
     stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 fi
