@@ -26,6 +26,7 @@ NO_KEYBOARD = ("TalvornIME did not find any keyboard layout. Please extract all 
 HOOK_TRACE = b"WH_KEYBOARD_LL"
 KEYBOARD_WINDOW = "TalvornIME Keyboard"
 SETTINGS_DIALOG = "TalvornIME Settings"
+WINE_TRAY = "Wine System Tray"
 UPDATE_TIME = "1700000000"
 # DLLs that every Windows installation has; anything else would have to ship in the folder.
 SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll",
@@ -161,6 +162,14 @@ class Program:
             self.session.xdotool("key", "--delay", "100", *keys)
         return bool(window)
 
+    def click_tray_icon(self, button):
+        """Clicks the icon in Wine's own tray window (there is no other tray on the display);
+        it holds only this program's icon."""
+        tray = self.session.xdotool("search", "--onlyvisible", "--name", f"^{WINE_TRAY}$")
+        if tray:
+            self.session.xdotool("mousemove", "--window", tray[0], "10", "10", "click", button)
+        return bool(tray)
+
     def choose_from_menu(self, app, *keys):
         """Opens the tray menu with its shortcut Ctrl+F6 and picks an entry with the keys."""
         app.keys("ctrl+F6")
@@ -271,7 +280,15 @@ def test_modi_session(results, session, app, program):
 
 
 def test_tray_menu(results, app, program):
-    """The tray menu, opened with Ctrl+F6: a language, the About box and Exit."""
+    """The tray menu, opened by a click on the icon or with Ctrl+F6: a language, the About
+    box and Exit."""
+    for button, name in (("1", "left"), ("3", "right")):
+        clicked = program.click_tray_icon(button)
+        results.check(f"a {name} click on the tray icon opens the menu",
+                      clicked and wait_until(program.menu_open, 5, interval=0.3))
+        program.press_in_window("", "Escape")
+        wait_until(lambda: not program.menu_open(), 5, interval=0.3)
+
     # The menu starts with the enabled languages in name order: Assamese first.
     results.check("Ctrl+F6 opens the tray menu", program.choose_from_menu(app, "Down", "Return"))
     type_case(results, app, "the first menu entry selects Assamese", "ki", "কি")
