@@ -17,6 +17,7 @@ from update_service import UpdateService
 from wine_session import EditApp, WineSession, wait_until
 
 CONFIG_NAME = "talvornimeconfig.ini"
+PLUGIN_CONFIG_NAME = "talvornindic.ini"
 PROGRAM_NAME = "TalvornIME"
 ALREADY_RUNNING = ("TalvornIME is already running. TalvornIME icon is placed in System Tray "
                    "(bottom right corner).\nClick on icon to open menu, select your language "
@@ -93,9 +94,13 @@ class Program:
         self.config = os.path.join(folder, CONFIG_NAME)
         self.process = None
 
-    def write_config(self, text):
+    def write_config(self, text, plugin_text=None):
+        """Writes the program's configuration and, when given, the plug-in's."""
         with open(self.config, "wb") as file:
             file.write(text.encode("latin-1"))
+        if plugin_text is not None:
+            with open(os.path.join(self.folder, PLUGIN_CONFIG_NAME), "wb") as file:
+                file.write(plugin_text.encode("latin-1"))
 
     def start(self, trace_path=None, update_port=None):
         debug = "-all,+hook" if trace_path else None
@@ -254,9 +259,11 @@ def test_window_change(results, session, app):
 
 
 def test_modi_session(results, session, app, program):
-    """Marathi Modi outside the Basic Multilingual Plane, then F9 back to Hindi."""
+    """Marathi Modi outside the Basic Multilingual Plane with smart backspace, then F9 back
+    to Hindi."""
     program.write_config(config_text(("Talvorn Indic", "Marathi Modi"),
-                                     ("Talvorn Indic", "Hindi"), hide_keyboard=False))
+                                     ("Talvorn Indic", "Hindi"), hide_keyboard=False),
+                         plugin_text="BackspaceEnabled=1\r\n")
     program.start()
     if not results.check("the program starts with Marathi Modi", program.wait_until_ready()):
         return
@@ -272,6 +279,11 @@ def test_modi_session(results, session, app, program):
     results.expect_equal("Marathi Modi arrives as surrogate pairs",
                          [hex(unit) for unit in app.units()],
                          ["0xd805", "0xde0e", "0xd805", "0xde30", "0xd805", "0xde2c"])
+    # Smart backspace takes back the h: the injected Backspaces are not taken for the user's.
+    app.keys("BackSpace")
+    expected = "\U0001160E\U00011630\U0001162B"
+    results.expect_equal("Backspace with smart backspace gives back 𑘎𑘰𑘫",
+                         app.wait_for_text(expected), expected)
     app.clear()
     app.keys("Home", "F9")
     app.type("kaa")
