@@ -182,11 +182,19 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 void Win32MainWindow::runHostCommand(HostCommand command) {
+    // A command posted just before the program began to exit is dropped.
+    if (!app_->running()) return;
     switch (command) {
         case HostCommand::ShowMenu:
             showMenu();
             break;
         case HostCommand::ExitProgram:
+            // The menu's own loop would not end on the quit message: close it first.
+            if (menuOpen_) {
+                exitAfterMenu_ = true;
+                EndMenu();
+                break;
+            }
             app_->exitProgram();
             break;
         case HostCommand::ShowHelp:
@@ -202,7 +210,7 @@ void Win32MainWindow::runHostCommand(HostCommand command) {
 }
 
 void Win32MainWindow::showMenu() {
-    if (menuOpen_ || dialog_ == nullptr) return;  // one tray menu at a time
+    if (menuOpen_ || dialog_ == nullptr || !app_->running()) return;  // one menu at a time
     HWND previousForeground = GetForegroundWindow();
     int command = 0;
     {
@@ -219,7 +227,12 @@ void Win32MainWindow::showMenu() {
         PostMessageW(dialog_, WM_NULL, 0, 0);
         menuOpen_ = false;
     }
-    runMenuAction(app_->menuCommand(command), previousForeground);
+    if (exitAfterMenu_) {  // the exit shortcut was pressed while the menu was open
+        exitAfterMenu_ = false;
+        app_->exitProgram();
+        return;
+    }
+    if (app_->running()) runMenuAction(app_->menuCommand(command), previousForeground);
 }
 
 void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) {

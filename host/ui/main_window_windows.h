@@ -54,6 +54,7 @@ class Win32MainWindow : public MainWindowPlatform {
     HWND dialog_ = nullptr;
     HICON trayIcon_ = nullptr;
     bool menuOpen_ = false;
+    bool exitAfterMenu_ = false;
 };
 
 }  // namespace talvorn

@@ -102,7 +102,15 @@ class Program:
             with open(os.path.join(self.folder, PLUGIN_CONFIG_NAME), "wb") as file:
                 file.write(plugin_text.encode("latin-1"))
 
+    def kill_leftover(self):
+        """Ends a copy that failed to end in an earlier case: it would hold the
+        single-instance mutex and spoil the cases after it."""
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=10)
+
     def start(self, trace_path=None, update_port=None):
+        self.kill_leftover()
         debug = "-all,+hook" if trace_path else None
         env = {}
         if update_port:
@@ -198,7 +206,7 @@ def type_case(results, app, name, keys, expected):
 
 
 def test_hindi_session(results, session, app, program):
-    """Hindi typing, Ctrl chords, a second start, F9 to English and Ctrl+Q."""
+    """Hindi typing, Ctrl chords, a second start, F9 to English and Ctrl+Q from the menu."""
     program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English")))
     trace = os.path.join(session.root, "hook-trace.txt")
     program.start(trace_path=trace)
@@ -234,8 +242,12 @@ def test_hindi_session(results, session, app, program):
     results.expect_equal("F9 switches to English: keys pass untouched",
                          app.wait_for_text("kaa hindI"), "kaa hindI")
 
-    app.keys("ctrl+q")
-    results.expect_equal("Ctrl+Q ends the program with exit code 0", program.wait_for_exit(), 0)
+    # Ctrl+Q while the tray menu is open; X focus stays where it is, so the menu stays open.
+    app.keys("ctrl+F6")
+    results.check("Ctrl+F6 opens the tray menu", wait_until(program.menu_open, 10, interval=0.3))
+    session.xdotool("key", "ctrl+q")
+    results.expect_equal("Ctrl+Q ends the program with exit code 0, even from an open menu",
+                         program.wait_for_exit(), 0)
     results.check("no tray icon after exit", not program.icon_present())
     results.expect_equal(
         "the configuration holds the fourteen lines with English current, Hindi last",
@@ -428,6 +440,7 @@ def main():
         test_hindi_session(results, session, app, full)
         test_modi_session(results, session, app, full)
         test_update_check(results, app, full)
+        full.kill_leftover()
         bare = Program(session, copy_program(session, dist, "no-plugin", False), probe)
         test_without_plugin(results, session, bare)
     except Exception as error:  # a broken environment counts as a failure, not a crash
