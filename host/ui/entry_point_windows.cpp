@@ -68,8 +68,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         if (mutex != nullptr) CloseHandle(mutex);
         return 0;
     }
-    runProgram(instance);
+    int exitCode = 0;
+    try {
+        runProgram(instance);
+    } catch (...) {
+        exitCode = 1;
+    }
     ReleaseMutex(mutex);
     CloseHandle(mutex);
-    return 0;
+    return exitCode;
 }

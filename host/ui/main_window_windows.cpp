@@ -150,7 +150,14 @@ bool Win32MainWindow::updateTrayIcon(TrayIconAction action, const TrayIconData& 
 
 INT_PTR CALLBACK Win32MainWindow::dialogProc(HWND dialog, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-    return gMainWindow != nullptr ? gMainWindow->handle(dialog, message, wParam, lParam) : FALSE;
+    if (gMainWindow == nullptr) return FALSE;
+    try {
+        return gMainWindow->handle(dialog, message, wParam, lParam);
+    } catch (...) {
+        // Nothing may unwind into the system's code: the program ends instead.
+        PostQuitMessage(1);
+        return FALSE;
+    }
 }
 
 INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
