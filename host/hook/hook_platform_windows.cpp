@@ -15,6 +15,9 @@ constexpr std::array<int, 11> kModifierKeys = {VK_SHIFT,  VK_CONTROL,  VK_MENU, 
                                                VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU,
                                                VK_RMENU,  VK_LWIN,     VK_RWIN};
 
+// SendInput is told the size of this build's INPUT record (40 bytes on x86-64).
+static_assert(sizeof(void*) != 8 || sizeof(INPUT) == 40);
+
 HHOOK gHook = nullptr;
 KeyboardHook* gKeyboardHook = nullptr;
 
