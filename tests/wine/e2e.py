@@ -369,6 +369,17 @@ def test_update_check(results, app, program):
     and exit does not wait for a message box that is still open."""
     answer = "TalvornIME 4.1 is available."
     with UpdateService(answer) as service:
+        program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English")))
+        program.start(update_port=service.port)
+        program.wait_until_ready()
+        time.sleep(2)
+        results.expect_equal("with CheckForUpdate off the service is not asked",
+                             len(service.requests), 0)
+        app.keys("ctrl+q")
+        program.wait_for_exit()
+        results.expect_equal("with CheckForUpdate off the time of the last check stays",
+                             program.config_value("LastUpdateCheckedOn"), UPDATE_TIME)
+
         program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English"),
                                          check_for_update=True))
         started = int(time.time())
