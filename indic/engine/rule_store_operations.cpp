@@ -48,9 +48,12 @@ void CIndicEngine::addRuleList(int16_t kind, int16_t category, Text list, Text b
 void CIndicEngine::addContextRule(Text keys, int16_t minSyllable, int16_t maxSyllable,
                                   int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                   std::vector<int32_t> replay) {
-    for (TextView key : splitList(keys, u','))
-        contextRules_.listFor(key).push_back(
-            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+    // Each record gets its own copy of the replay list; the last one takes the argument itself.
+    std::vector<TextView> keyList = splitList(keys, u',');
+    for (size_t i = 0; i < keyList.size(); ++i)
+        contextRules_.listFor(keyList[i]).push_back(
+            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback,
+                         i + 1 == keyList.size() ? std::move(replay) : replay});
 }
 
 void CIndicEngine::removeRule(int16_t kind, Text keys) {
