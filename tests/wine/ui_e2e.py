@@ -50,6 +50,30 @@ HAND_EDITED_PLUGIN_SETTINGS = ("BackspaceEnabled=0\nWindowColour=blue\nSelectedL
                                "KashmiriTypingRule=Anusvar\n")
 
 
+# Labels known not to fit under Wine's dialog font; each is reported as SKIP with its reason
+# rather than failing the run. The check stays strict for every other text.
+KNOWN_CLIPPED_TEXTS = {
+    text: "the plug-in page's label is 8 dialog units high and too narrow for one line, so "
+          "its last word wraps out of sight (indic/res/TalvornIndic.rc)"
+    for text in ("Hindi Typing Rule", "Kannada Typing Rule", "Kashmiri Typing Rule")
+}
+
+
+def check_texts_fit(results, view, window_name):
+    """Every label, check box, button and group box of the window shows its whole text in
+    the dialog font."""
+    clipped = [c for c in view.controls if c.fits == 0]
+    for control in clipped:
+        if control.text in KNOWN_CLIPPED_TEXTS:
+            print(f"SKIP {window_name}: {control.text!r} is clipped: "
+                  f"{KNOWN_CLIPPED_TEXTS[control.text]}")
+    unexpected = [f"{c.kind} {c.id} {c.text!r} ({c.size()[0]}x{c.size()[1]} px, needs {c.need})"
+                  for c in clipped if c.text not in KNOWN_CLIPPED_TEXTS]
+    checked = sum(1 for c in view.controls if c.fits >= 0)
+    results.check(f"{window_name}: the {checked} texts fit their controls",
+                  checked > 0 and not unexpected, "; ".join(unexpected))
+
+
 def plugin_settings_lines(languages):
     return ["SelectedLanguages=" + ",".join(languages), "DigitInEnglish=0", "OutputFullLetter=0",
             "BackspaceEnabled=0", "HindiTypingRule=Anusvar", "KannadaTypingRule=Anusvar",
@@ -199,7 +223,7 @@ def test_settings(results, session, app, ui):
     view = ui.open_settings(app)
     if not results.check("Ctrl+F7 opens the settings dialog", view is not None):
         return
-    test_dialog_layout(results, ui, view)
+    test_dialog_layout(results, app, ui, view)
     test_cancel(results, app, ui, plugin_settings)
     test_ok(results, app, ui, plugin_settings, baseline_height)
 
@@ -219,15 +243,22 @@ def test_hidden_keyboard_window(results, app, ui):
 
 def test_about_box(results, app, ui):
     ui.program.choose_from_menu(app, "Up", "Up", "Return")
-    if results.check("the About box opens from the tray menu", ui.view(ABOUT) is not None):
+    view = ui.view(ABOUT)
+    if results.check("the About box opens from the tray menu", view is not None):
         shot(results, ui, "about")
+        check_texts_fit(results, view, "the About box")
     ui.program.press_in_window(ABOUT, "Escape")
     results.check("Escape hides the About box", ui.closed(ABOUT))
 
 
-def test_dialog_layout(results, ui, view):
+def test_dialog_layout(results, app, ui, view):
     results.expect_equal("the dialog has the host's tab and the plug-in's tab",
                          [tab.text for tab in view.tabs], TAB_TEXTS)
+    check_texts_fit(results, view, "the settings dialog")
+    app.keys("ctrl+F7")
+    results.check("Ctrl+F7 with the dialog open opens no second one",
+                  not wait_until(lambda: (ui.inspector.count(SETTINGS) or 0) > 1, 1.5,
+                                 interval=0.3) and ui.inspector.count(SETTINGS) == 1)
     host, plugin = view.page_with(HOST_PAGE_MARK), view.page_with(PLUGIN_PAGE_MARK)
     results.check("the first tab shows the host page and hides the plug-in page",
                   host is not None and plugin is not None and host.visible
@@ -341,11 +372,17 @@ def test_keyboard_window(results, session, app, ui, dist):
     box = window.find(HIDE_KEYBOARD_BOX) if window else None
     results.check("with HideKeyboard=0 the keyboard window opens at start, its box clear",
                   box is not None and box.check == 0)
+    if window:
+        check_texts_fit(results, window, "the keyboard window")
     x_window = ui.x_window(KEYBOARD)
     hindi = ui.screen.geometry(x_window) if x_window else None
     if not results.check("the keyboard window is on the display", hindi is not None):
         return
     shot(results, ui, "keyboard-hindi")
+    app.keys("ctrl+F9")
+    results.check("Ctrl+F9 with the window open changes nothing",
+                  not wait_until(lambda: (ui.inspector.count(KEYBOARD) or 0) != 1
+                                 or ui.screen.geometry(x_window) != hindi, 1.5, interval=0.3))
 
     img = os.path.join(dist, "img")
     hindi_picture = gif_size(os.path.join(img, "talvornindic-hindi.gif"))

@@ -1,13 +1,16 @@
 """Reads the controls of TalvornIME's dialogs from outside the program, under Wine.
 
 The inspector is a small Windows console program, compiled from the source below with the
-cross compiler the first time a session needs it. It lists every window inside a top-level
-dialog with its id, class, visibility, screen rectangle, text, check state and combo box
-selection; for a tab control it also lists each tab's text and screen rectangle. Tab texts
-and rectangles live in the other process, so it reads them through memory it allocates there.
+cross compiler once a session. It lists every window inside a top-level dialog with its id,
+class, visibility, screen rectangle, text, check state, combo box selection and whether its
+text fits it in the dialog font; for a tab control it also lists each tab's text and screen
+rectangle. Tab texts and rectangles live in the other process, so it reads them through
+memory it allocates there.
 
     inspector.exe dump CAPTION
-    lines:  control HWND PARENT ID CLASS VISIBLE LEFT TOP RIGHT BOTTOM CHECK CURSEL TEXT
+    inspector.exe count CAPTION   (the number of visible dialogs with that caption)
+    lines:  control HWND PARENT ID CLASS VISIBLE LEFT TOP RIGHT BOTTOM CHECK CURSEL FITS NEED
+            TEXT
             tab TABCONTROL INDEX LEFT TOP RIGHT BOTTOM TEXT
     (tab separated, exit code 1 when no visible dialog has that caption)
 """
@@ -109,6 +112,52 @@ void tabs(HWND tab) {
     CloseHandle(process);
 }
 
+// Whether the control's text fits it in the dialog font (MS Shell Dlg 8): 1 or 0, and the
+// size it needs (height of the wrapped text for a label, width of the line otherwise);
+// -1 and 0 for a control without a text of that kind.
+struct Fit {
+    int fits = -1;
+    long need = 0;
+};
+
+long textWidth(HDC dc, const std::wstring& text) {
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    return r.right - r.left;
+}
+
+Fit textFit(HWND window, const std::wstring& kind, const std::wstring& text) {
+    if (text.empty() || text[0] == 0xFFFF) return {};
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                             L"MS Shell Dlg");
+    HGDIOBJ old = SelectObject(dc, font);
+    Fit fit;
+    if (lstrcmpiW(kind.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) <= SS_RIGHT) {
+        RECT r{0, 0, client.right, 0};
+        DrawTextW(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK);
+        fit = {r.bottom <= client.bottom ? 1 : 0, r.bottom};
+    } else if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
+        const LONG type = style & BS_TYPEMASK;
+        const long width = textWidth(dc, text);
+        long room = client.right - 6;  // push button: its border
+        if (type == BS_GROUPBOX) room = client.right - 16;
+        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+            type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE)
+            room = client.right - 17;  // the box and the gap before the text
+        fit = {width <= room ? 1 : 0, width};
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return fit;
+}
+
 BOOL CALLBACK control(HWND window, LPARAM) {
     wchar_t className[64] = {};
     GetClassNameW(window, className, 64);
@@ -124,16 +173,43 @@ BOOL CALLBACK control(HWND window, LPARAM) {
     rect(r);
     number(lstrcmpiW(className, L"Button") == 0 ? ask(window, BM_GETCHECK, 0, 0) : -1);
     number(lstrcmpiW(className, L"ComboBox") == 0 ? ask(window, CB_GETCURSEL, 0, 0) : -1);
-    put(windowText(window) + L"\n");
+    const std::wstring text = windowText(window);
+    const Fit fit = textFit(window, kind, text);
+    number(fit.fits);
+    number(fit.need);
+    put(text + L"\n");
     if (lstrcmpiW(className, L"SysTabControl32") == 0) tabs(window);
+    return TRUE;
+}
+
+struct Count {
+    const wchar_t* caption;
+    int visible;
+};
+
+BOOL CALLBACK countDialog(HWND window, LPARAM data) {
+    auto* count = reinterpret_cast<Count*>(data);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (lstrcmpW(className, L"#32770") == 0 && IsWindowVisible(window) &&
+        windowText(window) == count->caption)
+        ++count->visible;
     return TRUE;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3 || std::wstring(argv[1]) != L"dump") {
-        put(L"usage: inspector.exe dump CAPTION\n");
+    const std::wstring command = argc == 3 ? argv[1] : L"";
+    if (command == L"count") {
+        Count count{argv[2], 0};
+        EnumWindows(countDialog, reinterpret_cast<LPARAM>(&count));
+        put(std::to_wstring(count.visible) + L"\n");
+        flush();
+        return 0;
+    }
+    if (command != L"dump") {
+        put(L"usage: inspector.exe dump CAPTION | count CAPTION\n");
         flush();
         return 2;
     }
@@ -153,7 +229,8 @@ def build_inspector(folder):
     exe = os.path.join(folder, "ui_inspector.exe")
     with open(source, "w", encoding="utf-8") as file:
         file.write(SOURCE)
-    subprocess.run([COMPILER, "-O1", "-municode", "-static", "-o", exe, source, "-lcomctl32"],
+    subprocess.run([COMPILER, "-O1", "-municode", "-static", "-o", exe, source, "-lcomctl32",
+                    "-lgdi32"],
                    check=True, timeout=120)
     return exe
 
@@ -163,9 +240,9 @@ class Control:
 
     def __init__(self, fields):
         (self.hwnd, self.parent, self.id, self.kind, visible, left, top, right, bottom,
-         self.check, self.cursel) = fields[:11]
-        self.text = fields[11] if len(fields) > 11 else ""
-        for name in ("hwnd", "parent", "id", "check", "cursel"):
+         self.check, self.cursel, self.fits, self.need) = fields[:13]
+        self.text = fields[13] if len(fields) > 13 else ""
+        for name in ("hwnd", "parent", "id", "check", "cursel", "fits", "need"):
             setattr(self, name, int(getattr(self, name)))
         self.visible = visible == "1"
         self.rect = tuple(int(value) for value in (left, top, right, bottom))
@@ -199,7 +276,7 @@ class DialogView:
         self.tabs = []
         for line in text.split("\n"):
             fields = line.split("\t")
-            if fields[0] == "control" and len(fields) >= 12:
+            if fields[0] == "control" and len(fields) >= 14:
                 self.controls.append(Control(fields[1:]))
             elif fields[0] == "tab" and len(fields) >= 7:
                 self.tabs.append(Tab(fields[1:]))
@@ -235,3 +312,8 @@ class Inspector:
         code, text = self.session.run(self.exe, "dump", caption)
         view = DialogView(text) if code == 0 else None
         return view if view is not None and view.window is not None else None
+
+    def count(self, caption):
+        """The number of visible dialogs with that caption."""
+        code, text = self.session.run(self.exe, "count", caption)
+        return int(text.strip()) if code == 0 and text.strip().isdigit() else None
