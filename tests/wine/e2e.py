@@ -53,8 +53,9 @@ class Results:
         sys.stdout.flush()
         return condition
 
-    def expect_equal(self, name, actual, expected):
-        return self.check(name, actual == expected, f"got {actual!r}, expected {expected!r}")
+    def expect_equal(self, name, actual, expected, note=""):
+        detail = f"got {actual!r}, expected {expected!r}" + (f"; {note}" if note else "")
+        return self.check(name, actual == expected, detail)
 
 
 def config_text(current, last, check_for_update=False, hide_keyboard=True):
@@ -93,6 +94,8 @@ class Program:
         self.exe = os.path.join(folder, "TalvornIME.exe")
         self.config = os.path.join(folder, CONFIG_NAME)
         self.process = None
+        self.stderr_path = None
+        self.starts = 0
 
     def write_config(self, text, plugin_text=None):
         """Writes the program's configuration and, when given, the plug-in's."""
@@ -115,9 +118,18 @@ class Program:
         env = {}
         if update_port:
             env = {"TALVORN_UPDATE_HOST": "127.0.0.1", "TALVORN_UPDATE_PORT": str(update_port)}
-        self.process = self.session.launch(self.exe, debug=debug, stderr_path=trace_path,
+        self.starts += 1
+        self.stderr_path = trace_path or os.path.join(
+            self.session.root, f"{os.path.basename(self.folder)}-{self.starts}.err")
+        self.process = self.session.launch(self.exe, debug=debug, stderr_path=self.stderr_path,
                                            extra_env=env)
         return self.process
+
+    def wine_output(self):
+        """The end of what Wine wrote for the latest start (loader errors, crash reports)."""
+        lines = read_bytes(self.stderr_path or "").decode("utf-8", "replace").splitlines()
+        lines = [line for line in lines if "trace:hook" not in line]
+        return "wine output: " + (" | ".join(lines[-5:]) if lines else "none")
 
     def config_value(self, key):
         for line in read_bytes(self.config).decode("latin-1").split("\r\n"):
@@ -247,7 +259,7 @@ def test_hindi_session(results, session, app, program):
     results.check("Ctrl+F6 opens the tray menu", wait_until(program.menu_open, 10, interval=0.3))
     session.xdotool("key", "ctrl+q")
     results.expect_equal("Ctrl+Q ends the program with exit code 0, even from an open menu",
-                         program.wait_for_exit(), 0)
+                         program.wait_for_exit(), 0, program.wine_output())
     results.check("no tray icon after exit", not program.icon_present())
     results.expect_equal(
         "the configuration holds the fourteen lines with English current, Hindi last",
@@ -340,7 +352,7 @@ def test_tray_menu(results, app, program):
                   wait_until(lambda: program.window_shown(SETTINGS_DIALOG), 5, interval=0.3))
     program.choose_from_menu(app, "Up", "Return")
     results.expect_equal("the Exit entry ends the program, with its windows open",
-                         program.wait_for_exit(), 0)
+                         program.wait_for_exit(), 0, program.wine_output())
     results.expect_equal(
         "the configuration records Hindi current and Assamese last",
         read_bytes(program.config).decode("latin-1").split("\r\n")[:4],
@@ -357,7 +369,8 @@ def test_without_plugin(results, session, program):
                          program.message_box(), NO_KEYBOARD)
     results.check("no tray icon while the message is shown", not program.icon_present())
     program.dismiss_message_box()
-    results.expect_equal("the program then ends with exit code 0", program.wait_for_exit(), 0)
+    results.expect_equal("the program then ends with exit code 0", program.wait_for_exit(), 0,
+                         program.wine_output())
     results.check("no keyboard hook was installed", HOOK_TRACE not in read_bytes(trace))
     results.check("no tray icon after the end", not program.icon_present())
     results.expect_equal("the configuration file is left as it was",
@@ -385,13 +398,14 @@ def test_update_check(results, app, program):
         started = int(time.time())
         program.start(update_port=service.port)
         results.expect_equal("the update service's answer is shown", program.message_box(),
-                             answer)
+                             answer, program.wine_output())
         path = service.requests[0][0] if service.requests else ""
         results.check("the request carries the version codes of host and plug-in",
                       path.startswith("/check-update?p=1&s=01030206&l1="), repr(path))
         program.dismiss_message_box()
         app.keys("ctrl+q")
-        results.expect_equal("the program ends after the check", program.wait_for_exit(), 0)
+        results.expect_equal("the program ends after the check", program.wait_for_exit(), 0,
+                             program.wine_output())
         checked = program.config_value("LastUpdateCheckedOn") or ""
         results.check("the time of the check is saved",
                       checked.isdigit() and int(checked) >= started - 5, repr(checked))
@@ -399,13 +413,15 @@ def test_update_check(results, app, program):
         program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English"),
                                          check_for_update=True))
         program.start(update_port=service.port)
-        program.message_box()
+        results.expect_equal("the answer is shown again after a check long ago",
+                             program.message_box(), answer, program.wine_output())
         app.keys("ctrl+q")
         stopping = time.monotonic()
         code = program.wait_for_exit(timeout=10)
         results.check("exit with the answer still open takes at most a few seconds",
                       code == 0 and time.monotonic() - stopping < 5,
-                      f"exit code {code} after {time.monotonic() - stopping:.1f} s")
+                      f"exit code {code} after {time.monotonic() - stopping:.1f} s; "
+                      + program.wine_output())
 
 
 def imported_dlls(path):
