@@ -9,6 +9,7 @@ probe.exe. Prints one line per check and "N passed, M failed"; exits 1 on any fa
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -449,7 +450,16 @@ def copy_program(session, dist, name, with_plugin):
     return folder
 
 
+class Stopped(Exception):
+    """The run was stopped from outside (the time limit of run.sh)."""
+
+
+def stop_on_signal(signum, frame):
+    raise Stopped(f"stopped by signal {signum}")
+
+
 def main():
+    signal.signal(signal.SIGTERM, stop_on_signal)  # so that the clean-up below still runs
     if len(sys.argv) != 3:
         print(__doc__)
         return 2
