@@ -122,8 +122,10 @@ class Ui:
 
     def wait_for_control(self, caption, control_id, page_mark, condition, timeout=5):
         """Polls a control until the condition holds; returns the control last seen."""
-        wait_until(lambda: (lambda c: c is not None and condition(c))(
-            self.control(caption, control_id, page_mark)), timeout, interval=0.2)
+        def matching():
+            control = self.control(caption, control_id, page_mark)
+            return control if control is not None and condition(control) else None
+        wait_until(matching, timeout, interval=0.2)
         return self.control(caption, control_id, page_mark)
 
     def toggle_box(self, caption, control_id, page_mark=None):
@@ -154,12 +156,19 @@ class Ui:
         return bool(wait_until(page_shown, 5, interval=0.2))
 
     def choose_exit_key(self, letter, index):
-        """Clicks the exit row's key list (which drops it), closes it with Escape and types
-        the letter, which selects that key in the list."""
+        """Clicks the exit row's key list, which drops it and gives it the focus, closes the
+        list with Escape and types the letter, which selects that key. Escape goes only to a
+        dropped list: on the dialog itself it would cancel it."""
         combo = self.control(SETTINGS, EXIT_KEY, HOST_PAGE_MARK)
         if combo is None or not self.click(SETTINGS, combo.centre()):
             return None
-        self.program.session.xdotool("key", "--delay", "150", "Escape", letter)
+        dropped = self.wait_for_control(SETTINGS, EXIT_KEY, HOST_PAGE_MARK,
+                                        lambda c: c.check == 1)
+        if dropped is None or dropped.check != 1:
+            return None
+        self.program.session.xdotool("key", "Escape")
+        self.wait_for_control(SETTINGS, EXIT_KEY, HOST_PAGE_MARK, lambda c: c.check == 0)
+        self.program.session.xdotool("key", letter)
         combo = self.wait_for_control(SETTINGS, EXIT_KEY, HOST_PAGE_MARK,
                                       lambda c: c.cursel == index)
         return combo.cursel if combo else None
@@ -177,10 +186,6 @@ class Ui:
         window = self.x_window("")
         geometry = self.screen.geometry(window) if window else None
         return geometry[3] if geometry else None
-
-    def close_menu(self):
-        self.program.press_in_window("", "Escape")
-        wait_until(lambda: not self.program.menu_open(), 5, interval=0.3)
 
 
 def shot(results, ui, name):

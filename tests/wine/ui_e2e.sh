@@ -1,12 +1,13 @@
 #!/bin/sh
-# End-to-end tests of TalvornIME's windows (settings dialog, keyboard window, help) under Wine on
-# a private Xvfb display.
+# End-to-end tests of TalvornIME's windows (settings dialog, keyboard window, help) under Wine
+# on a private Xvfb display.
 #
 #   tests/wine/ui_e2e.sh [BUILD_FOLDER]     (default build/windows)
 #
-# Installs Wine, Xvfb, xdotool and ImageMagick when they are missing, builds the Windows preset
-# into the build folder when its distribution folder is missing, then runs the tests with a time
-# limit. Screenshots go to BUILD_FOLDER/screenshots. Exits non-zero on any failure.
+# Installs Wine, Xvfb, xdotool, ImageMagick and the cross compiler when they are missing,
+# builds the Windows preset into the build folder when its distribution folder is missing, then
+# runs the tests with a time limit. Screenshots go to BUILD_FOLDER/screenshots. Exits non-zero
+# on any failure.
 set -eu
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,6 +20,9 @@ command -v wineboot >/dev/null 2>&1 || missing="$missing wine wine64"
 command -v Xvfb >/dev/null 2>&1 || missing="$missing xvfb"
 command -v xdotool >/dev/null 2>&1 || missing="$missing xdotool"
 command -v import >/dev/null 2>&1 || missing="$missing imagemagick"
+# The tests compile their window inspector with the cross compiler.
+command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 ||
+    missing="$missing g++-mingw-w64-x86-64-posix"
 command -v python3 >/dev/null 2>&1 || missing="$missing python3"
 if [ -n "$missing" ]; then
     echo "Installing:$missing"

@@ -2,10 +2,10 @@
 
 The inspector is a small Windows console program, compiled from the source below with the
 cross compiler once a session. It lists every window inside a top-level dialog with its id,
-class, visibility, screen rectangle, text, check state, combo box selection and whether its
-text fits it in the dialog font; for a tab control it also lists each tab's text and screen
-rectangle. Tab texts and rectangles live in the other process, so it reads them through
-memory it allocates there.
+class, visibility, screen rectangle, text, check state (for a combo box: whether its list is
+dropped), combo box selection and whether its text fits it in the dialog font; for a tab
+control it also lists each tab's text and screen rectangle. Tab texts and rectangles live in
+the other process, so it reads them through memory it allocates there.
 
     inspector.exe dump CAPTION
     inspector.exe count CAPTION   (the number of visible dialogs with that caption)
@@ -171,7 +171,11 @@ BOOL CALLBACK control(HWND window, LPARAM) {
     field(kind);
     number(IsWindowVisible(window) ? 1 : 0);
     rect(r);
-    number(lstrcmpiW(className, L"Button") == 0 ? ask(window, BM_GETCHECK, 0, 0) : -1);
+    // CHECK: a button's check state, or whether a combo box's list is dropped.
+    LRESULT check = -1;
+    if (lstrcmpiW(className, L"Button") == 0) check = ask(window, BM_GETCHECK, 0, 0);
+    if (lstrcmpiW(className, L"ComboBox") == 0) check = ask(window, CB_GETDROPPEDSTATE, 0, 0);
+    number(check);
     number(lstrcmpiW(className, L"ComboBox") == 0 ? ask(window, CB_GETCURSEL, 0, 0) : -1);
     const std::wstring text = windowText(window);
     const Fit fit = textFit(window, kind, text);
