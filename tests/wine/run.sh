@@ -40,4 +40,4 @@ for file in dist/TalvornIME/TalvornIME.exe dist/TalvornIME/TalvornIndic.dll bin/
     fi
 done
 
-exec timeout 900 python3 "$repo/tests/wine/e2e.py" "$build/dist/TalvornIME" "$build/bin"
+exec timeout 900 python3 -B "$repo/tests/wine/e2e.py" "$build/dist/TalvornIME" "$build/bin"
