@@ -346,20 +346,24 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
                          program.wait_for_exit(), 0)
 
 
-def help_launches(session, trace_path):
-    """Command lines of the help viewer that Wine started for this session: from the shell's
-    trace of the program, and from the processes still running."""
+def traced_help_launches(trace_path):
+    """Command lines of the help viewer in the shell's trace of the program (the trace
+    doubles every backslash)."""
+    lines = read_bytes(trace_path).decode("utf-8", "replace").replace("\\\\", "\\")
+    return [line for line in lines.splitlines()
+            if "hh.exe" in line.lower() and ".chm" in line.lower()]
+
+
+def help_viewer_processes(session):
+    """(pid, command line) of the help viewers running for this session: Wine shows a
+    program's Windows command line, which holds the session's folder."""
     found = []
-    for line in read_bytes(trace_path).decode("utf-8", "replace").splitlines():
-        if "hh.exe" in line.lower() and ".chm" in line.lower():
-            found.append(line)
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
+    folder = session.root.replace("/", "\\")
+    for pid in filter(str.isdigit, os.listdir("/proc")):
         command = read_bytes(f"/proc/{pid}/cmdline").replace(b"\0", b" ").decode(
             "utf-8", "replace")
-        if "hh.exe" in command.lower() and session.root.replace("/", "\\") in command:
-            found.append(command)
+        if "hh.exe" in command.lower() and folder in command:
+            found.append((pid, command))
     return found
 
 
@@ -422,11 +426,18 @@ def test_keyboard_window(results, session, app, ui, dist):
 def test_detailed_help(results, session, ui, trace):
     results.check("the Show Detailed Help button is clicked",
                   ui.press_button(KEYBOARD, DETAILED_HELP_BUTTON))
-    expected = "\\help\\TalvornIME-TalvornIndicHelp.chm::/talvornindic-hindi.html"
-    launches = wait_until(lambda: help_launches(session, trace), 10, interval=0.2)
+    page = "\\help\\TalvornIME-TalvornIndicHelp.chm::/talvornindic-hindi.html"
+    launches = wait_until(lambda: traced_help_launches(trace), 10, interval=0.2)
     results.check("the button opens the help viewer at the Hindi page of the help file",
-                  any(expected.lower() in line.lower() for line in launches or []),
+                  any(page.lower() in line.lower() for line in launches or []),
                   repr(launches))
+    viewers = wait_until(lambda: help_viewer_processes(session), 10, interval=0.2)
+    results.check("the help viewer runs with that page", any(
+        page.lower() in command.lower() for _, command in viewers or []), repr(viewers))
+    window = wait_until(lambda: any(session.xdotool("search", "--onlyvisible", "--pid", pid)
+                                    for pid, _ in viewers or []), 10, interval=0.3)
+    if results.check("the help viewer's window appears", window):
+        shot(results, ui, "help")
 
 
 class TimeUp(Exception):
