@@ -415,10 +415,13 @@ def test_keyboard_window(results, session, app, ui, dist):
                          ui.toggle_box(KEYBOARD, HIDE_KEYBOARD_BOX), 1)
     results.check("the box writes HideKeyboard=1 at once",
                   wait_until(lambda: program.config_value("HideKeyboard") == "1", 5))
-    test_detailed_help(results, session, ui, trace)
+    viewer = test_detailed_help(results, session, ui, trace)
     app.keys("ctrl+q")
     results.expect_equal("Ctrl+Q ends the program with the keyboard window open",
                          program.wait_for_exit(), 0)
+    if viewer:  # its toolbar icons show that it has drawn itself
+        wait_until(lambda: ui.screen.colours(viewer) >= 32, 10, interval=0.5)
+        shot(results, ui, "help")
     results.expect_equal("the exit keeps HideKeyboard=1", program.config_value("HideKeyboard"),
                          "1")
 
@@ -434,10 +437,15 @@ def test_detailed_help(results, session, ui, trace):
     viewers = wait_until(lambda: help_viewer_processes(session), 10, interval=0.2)
     results.check("the help viewer runs with that page", any(
         page.lower() in command.lower() for _, command in viewers or []), repr(viewers))
-    window = wait_until(lambda: any(session.xdotool("search", "--onlyvisible", "--pid", pid)
-                                    for pid, _ in viewers or []), 10, interval=0.3)
-    if results.check("the help viewer's window appears", window):
-        shot(results, ui, "help")
+    def viewer_window():
+        for pid, _ in viewers or []:
+            windows = session.xdotool("search", "--onlyvisible", "--pid", pid)
+            if windows:
+                return windows[0]
+        return None
+    window = wait_until(viewer_window, 10, interval=0.3)
+    results.check("the help viewer's window appears", window)
+    return window
 
 
 class TimeUp(Exception):

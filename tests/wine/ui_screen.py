@@ -22,6 +22,20 @@ class Screen:
         ok = result.returncode == 0 and os.path.exists(path) and os.path.getsize(path) > 0
         return path if ok else None
 
+    def colours(self, window):
+        """The number of distinct colours in an X window's picture (0 if it was not taken): a
+        window that has not drawn itself yet shows only a few flat ones."""
+        path = os.path.join(self.folder, ".window.png")
+        taken = subprocess.run(["import", "-window", window, path], env=self.session.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        if taken.returncode != 0:
+            return 0
+        counted = subprocess.run(["identify", "-format", "%k", path], stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, timeout=30)
+        os.remove(path)
+        text = counted.stdout.decode().strip()
+        return int(text) if text.isdigit() else 0
+
     def geometry(self, window):
         """(x, y, width, height) of an X window, or None."""
         result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
