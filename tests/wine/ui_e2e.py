@@ -396,9 +396,14 @@ def test_keyboard_window(results, session, app, ui, dist):
     img = os.path.join(dist, "img")
     hindi_picture = gif_size(os.path.join(img, "talvornindic-hindi.gif"))
     english_picture = gif_size(os.path.join(img, "talvornime-english.gif"))
+    def geometry_when(condition):
+        def current():
+            geometry = ui.screen.geometry(x_window)
+            return geometry if geometry and condition(geometry) else None
+        return wait_until(current, 5, interval=0.2)
+
     app.keys("F9")
-    english = wait_until(lambda: (lambda g: g if g and g != hindi else None)(
-        ui.screen.geometry(x_window)), 5, interval=0.2)
+    english = geometry_when(lambda geometry: geometry != hindi)
     results.check("F9 to English resizes the window for the English picture in place",
                   english is not None and english[:3] == hindi[:3]
                   and abs((hindi[3] - english[3])
@@ -406,8 +411,7 @@ def test_keyboard_window(results, session, app, ui, dist):
                   f"{hindi} then {english}, pictures {hindi_picture} and {english_picture}")
     shot(results, ui, "keyboard-english")
     app.keys("F9")
-    back = wait_until(lambda: (lambda g: g if g == hindi else None)(
-        ui.screen.geometry(x_window)), 5, interval=0.2)
+    back = geometry_when(lambda geometry: geometry == hindi)
     results.check("F9 back to Hindi gives the Hindi size again", back == hindi,
                   f"{hindi} then {back}")
 
