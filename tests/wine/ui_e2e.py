@@ -50,25 +50,12 @@ HAND_EDITED_PLUGIN_SETTINGS = ("BackspaceEnabled=0\nWindowColour=blue\nSelectedL
                                "KashmiriTypingRule=Anusvar\n")
 
 
-# Labels known not to fit under Wine's dialog font; each is reported as SKIP with its reason
-# rather than failing the run. The check stays strict for every other text.
-KNOWN_CLIPPED_TEXTS = {
-    text: "the plug-in page's label is 8 dialog units high and too narrow for one line, so "
-          "its last word wraps out of sight (indic/res/TalvornIndic.rc)"
-    for text in ("Hindi Typing Rule", "Kannada Typing Rule", "Kashmiri Typing Rule")
-}
-
-
 def check_texts_fit(results, view, window_name):
     """Every label, check box, button and group box of the window shows its whole text in
     the dialog font."""
     clipped = [c for c in view.controls if c.fits == 0]
-    for control in clipped:
-        if control.text in KNOWN_CLIPPED_TEXTS:
-            print(f"SKIP {window_name}: {control.text!r} is clipped: "
-                  f"{KNOWN_CLIPPED_TEXTS[control.text]}")
     unexpected = [f"{c.kind} {c.id} {c.text!r} ({c.size()[0]}x{c.size()[1]} px, needs {c.need})"
-                  for c in clipped if c.text not in KNOWN_CLIPPED_TEXTS]
+                  for c in clipped]
     checked = sum(1 for c in view.controls if c.fits >= 0)
     results.check(f"{window_name}: the {checked} texts fit their controls",
                   checked > 0 and not unexpected, "; ".join(unexpected))
