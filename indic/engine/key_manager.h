@@ -65,7 +65,6 @@ public:
 
     // Chain position 0 is the newest state.
     CKeyManagerState& state(size_t position) const { return *chain_[position]; }
-    size_t chainLength() const { return chain_.size(); }
 
 private:
     static Candidates candidatesFrom(uint32_t newestFirst);
