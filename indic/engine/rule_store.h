@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvorn {
@@ -67,6 +68,12 @@ public:
         for (auto& slot : slots_)
             if (slot.packed != 0) visit(unpack(slot.packed), lists_[slot.listIndex]);
         for (auto& [key, index] : otherKeys_) visit(TextView(key), lists_[index]);
+    }
+    template <typename Visitor>
+    void forEach(Visitor&& visit) const {
+        for (const auto& slot : slots_)
+            if (slot.packed != 0) visit(unpack(slot.packed), std::as_const(lists_[slot.listIndex]));
+        for (const auto& [key, index] : otherKeys_) visit(TextView(key), std::as_const(lists_[index]));
     }
 
     // Lookup for typed candidates that are already packed (see packKey); on the key path.

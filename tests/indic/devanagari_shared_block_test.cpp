@@ -86,7 +86,7 @@ TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     auto engine = makeEngine(u"Hindi");
     size_t rules = 0;
     // forEach is only offered on a writable table; nothing is changed here.
-    const_cast<RuleTable&>(engine->rules()).forEach([&](TextView, const RuleTable::List& list) {
+    engine->rules().forEach([&](TextView, const RuleTable::List& list) {
         rules += list.size();
     });
     EXPECT_EQ(rules, 163u);

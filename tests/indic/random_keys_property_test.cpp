@@ -144,10 +144,10 @@ class KeyGenerator {
 std::vector<Text> ruleKeysOf(CIndicEngine& engine) {
     std::set<Text> keys;
     // The store's visitors are not const; walking the tables does not change them.
-    const_cast<RuleTable&>(engine.rules()).forEach([&](TextView key, const auto&) {
+    engine.rules().forEach([&](TextView key, const auto&) {
         if (!key.empty()) keys.emplace(key);
     });
-    const_cast<ContextRuleTable&>(engine.contextRules()).forEach([&](TextView key, const auto&) {
+    engine.contextRules().forEach([&](TextView key, const auto&) {
         if (!key.empty()) keys.emplace(key);
     });
     return {keys.begin(), keys.end()};

@@ -269,14 +269,12 @@ TEST_P(RuleOutputScripts, EveryOutputBelongsToTheScript) {
     for (const auto& [settingsName, settings] : allSettings) {
         auto engine = makeEngine(language.language, settings);
         ASSERT_EQ(engine->currentLanguage()->name, language.language);
-        // The store's visitor is not const; walking the table does not change it.
-        const_cast<RuleTable&>(engine->rules())
-            .forEach([&](TextView key, const RuleTable::List& list) {
-                for (const CRule& rule : list) {
-                    check(*ucd, language, Text(key), rule.output, settingsName, findings);
-                    ++rulesSeen;
-                }
-            });
+        engine->rules().forEach([&](TextView key, const RuleTable::List& list) {
+            for (const CRule& rule : list) {
+                check(*ucd, language, Text(key), rule.output, settingsName, findings);
+                ++rulesSeen;
+            }
+        });
         check(*ucd, language, u"(virama)", engine->virama(), settingsName, findings);
     }
     EXPECT_GT(rulesSeen, 0u);
