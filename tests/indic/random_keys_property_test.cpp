@@ -143,7 +143,6 @@ class KeyGenerator {
 // The typed keys of every rule and context rule, so the generator uses the language's vocabulary.
 std::vector<Text> ruleKeysOf(CIndicEngine& engine) {
     std::set<Text> keys;
-    // The store's visitors are not const; walking the tables does not change them.
     engine.rules().forEach([&](TextView key, const auto&) {
         if (!key.empty()) keys.emplace(key);
     });
