@@ -4,12 +4,6 @@
 
 namespace talvorn {
 
-namespace {
-
-int16_t length16(const Text& text) { return int16_t(text.size()); }
-
-}  // namespace
-
 void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
     key = newKey;
     states.clear();

@@ -72,7 +72,6 @@ private:
     void recomputeHistories();
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
     void linkChain();
-    bool isClear() const { return entry(0).key == kFillerKey && cleared_; }
 
     bool cleared_ = false;
 

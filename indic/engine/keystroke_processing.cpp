@@ -9,8 +9,6 @@ namespace {
 
 bool isAsciiLetter(char key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
 
-int16_t length16(const Text& text) { return int16_t(text.size()); }
-
 const CKeyManagerState kNoState{};  // what an absent state counts as
 
 }  // namespace

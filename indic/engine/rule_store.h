@@ -14,6 +14,9 @@ namespace talvorn {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
+// Lengths, counts and backspaces are UTF-16 units in 16 bits.
+inline int16_t length16(const Text& text) { return int16_t(text.size()); }
+
 enum RuleKind : int16_t {
     Sign = 1,
     VowelSign = 2,
