@@ -2,8 +2,8 @@
 # Builds Talvorn every way it ships and runs every test:
 #   1. native build: unit tests of the engine, rule sets, command line, host core
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
-#   3. Windows cross build: the distribution folder, its exports and imports
-#   4. end-to-end tests of the distribution under Wine on a virtual display
+#   3. Windows cross build: the distribution folder, zip and installer, exports and imports
+#   4. end-to-end tests of the distribution and the installer under Wine on a virtual display
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +49,7 @@ fi
 if [ -x tests/wine/ui_e2e.sh ]; then
     stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 fi
+stage "installer under Wine" tests/wine/installer_test.sh build/windows
 if [ -x tools/assets/generate.sh ]; then
     stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 fi

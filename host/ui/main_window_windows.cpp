@@ -173,6 +173,12 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
         case WM_CLOSE:
             ShowWindow(dialog, SW_HIDE);
             return TRUE;
+        case WM_ENDSESSION:
+            // Sent at log-off, and by the installer and uninstaller
+            // (ENDSESSION_CLOSEAPP): the settings are saved before the
+            // process goes.
+            if (wParam) runHostCommand(HostCommand::ExitProgram);
+            return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);
             return TRUE;

@@ -28,6 +28,7 @@ done
 strays=$(cd "$build/dist/TalvornIME" 2>/dev/null && ls *.dll 2>/dev/null | grep -v '^TalvornIndic.dll$' || true)
 if [ -z "$strays" ]; then check "no other DLL in the distribution folder" ok; else check "no other DLL in the distribution folder" bad "$strays"; fi
 if [ -f "$build/dist/TalvornIME.zip" ]; then check "the release zip exists" ok; else check "the release zip exists" bad "missing $build/dist/TalvornIME.zip"; fi
+if [ -f "$build/dist/TalvornIME-setup.exe" ]; then check "the installer exists" ok; else check "the installer exists" bad "missing $build/dist/TalvornIME-setup.exe"; fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
