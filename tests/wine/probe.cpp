@@ -9,6 +9,8 @@
 //   probe.exe menu              prints "present" or "absent": whether a popup menu is open
 //   probe.exe about             prints the keyboard line and the description of the About
 //                               box, one a line, when the box is shown
+//   probe.exe edit CLASS        prints the text of the first EDIT control of the window of
+//                               that class (Notepad's, for example)
 // Exit code 0 when the thing asked about was found, 1 otherwise.
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h.
@@ -109,6 +111,22 @@ int aboutBox() {
     return 0;
 }
 
+int editText(const wchar_t* windowClass) {
+    HWND window = FindWindowW(windowClass, nullptr);
+    HWND edit = window != nullptr ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr) return 1;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+        return 1;
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+    text.resize(copied);
+    print(text);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -119,8 +137,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"window" && argc > 2) return shownDialog(argv[2]);
     if (command == L"menu") return openMenu();
     if (command == L"about") return aboutBox();
+    if (command == L"edit" && argc > 2) return editText(argv[2]);
     print(
         L"usage: probe.exe message CAPTION | dismiss CAPTION | window CAPTION | icon | menu | "
-        L"about");
+        L"about | edit CLASS");
     return 2;
 }
