@@ -37,6 +37,7 @@ class Installation:
     def __init__(self, session, setup):
         self.session = session
         self.setup = setup
+        self.dist = os.path.join(os.path.dirname(setup), "TalvornIME")
         self.local_appdata, self.appdata = self.command("echo %LOCALAPPDATA%&echo %APPDATA%")
         self.folder = self.local_appdata + r"\Programs\Talvorn"
         self.exe = self.folder + r"\TalvornIME.exe"
@@ -82,6 +83,12 @@ class Installation:
         return code == 0 and gone
 
 
+def file_tree(folder):
+    """Every file under the folder, as sorted relative paths."""
+    return sorted(os.path.relpath(os.path.join(parent, name), folder)
+                  for parent, _, names in os.walk(folder) for name in names)
+
+
 def expected_uninstall_entry(folder):
     uninstaller = f'"{folder}\\{UNINSTALLER}"'
     return {"DisplayName": "TalvornIME", "DisplayVersion": "4.0.2",
@@ -93,17 +100,15 @@ def expected_uninstall_entry(folder):
 def test_silent_install(results, installation):
     results.expect_equal("the silent install ends with exit code 0",
                          installation.install_silently(), 0)
-    folder = installation.unix(installation.folder)
-    present = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
-    results.expect_equal("the program folder is in LOCALAPPDATA\\Programs\\Talvorn", present,
-                         sorted(["TalvornIME.exe", "TalvornIndic.dll", UNINSTALLER, "help",
-                                 "img"]))
-    results.check("the pictures and the help are installed",
-                  all(os.listdir(os.path.join(folder, name)) for name in ("img", "help")
-                      if os.path.isdir(os.path.join(folder, name))))
+    installed = file_tree(installation.unix(installation.folder))
+    results.expect_equal("LOCALAPPDATA\\Programs\\Talvorn holds the distribution and the "
+                         "uninstaller", installed,
+                         sorted(file_tree(installation.dist) + [UNINSTALLER]),
+                         f"{len(installed)} files")
     shortcut = read_bytes(installation.unix(installation.shortcut))
     results.check("the Start-menu shortcut TalvornIME points at the program",
-                  b"TalvornIME.exe" in shortcut or "TalvornIME.exe".encode("utf-16-le") in shortcut)
+                  any(name in shortcut for name in (b"TalvornIME.exe",
+                                                    "TalvornIME.exe".encode("utf-16-le"))))
     entry = installation.values(UNINSTALL_KEY) or {}
     size = entry.pop("EstimatedSize", "0x0")
     results.expect_equal("the uninstall entry holds its values", entry,
@@ -113,8 +118,9 @@ def test_silent_install(results, installation):
                          installation.run_value(), f'"{installation.exe}"')
 
 
-def start_from_run_value(results, installation, probe, app):
-    """Starts what the Run value names, with Hindi chosen, and types h i n d I."""
+def start_and_type(results, installation, probe, app):
+    """Starts what the Run value names, with Hindi chosen, and types h i n d I; then F9 makes
+    English current, in memory only until the program ends."""
     exe = installation.unix((installation.run_value() or "").strip('"') or installation.exe)
     program = Program(installation.session, os.path.dirname(exe), probe)
     program.write_config(config_text(("Talvorn Indic", "Hindi"), ("TalvornIME", "English")),
@@ -123,6 +129,7 @@ def start_from_run_value(results, installation, probe, app):
     if results.check("the installed program starts", program.wait_until_ready()):
         type_case(results, app, "the installed program types h i n d I as हिंदी", "hindI",
                   "हिंदी")
+    app.keys("F9")
     return program
 
 
@@ -258,8 +265,7 @@ def main():
         installation = Installation(session, setup)
         app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"))
         test_silent_install(results, installation)
-        program = start_from_run_value(results, installation, probe, app)
-        app.keys("F9")
+        program = start_and_type(results, installation, probe, app)
         test_interactive_reinstall(results, installation,
                                    Pages(session, inspector, screen, SETUP_WINDOW), program)
         test_silent_reinstall_keeps_run_choice(results, installation, program)
