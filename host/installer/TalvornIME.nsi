@@ -52,7 +52,7 @@ VIAddVersionKey "LegalCopyright" ""
 !define MUI_ABORTWARNING
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PROGRAM} ${VERSION} for you alone: no administrator rights are needed.$\r$\n$\r$\n${PROGRAM} lets you type 24 languages of India in any program: you type the sounds of a word in Latin letters, and the program receives the word in its own script.$\r$\n$\r$\nIf ${PROGRAM} is running, Setup ends it first. Your settings are kept.$\r$\n$\r$\n$_CLICK"
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_TEXT "${PROGRAM} is installed in $INSTDIR. Its icon appears in the notification area, at the bottom right of the screen: click it and choose your language. F9 switches back to the language before.$\r$\n$\r$\nClick Finish to close Setup."
+!define MUI_FINISHPAGE_TEXT "${PROGRAM} is installed in $INSTDIR. While it runs, its icon is in the notification area, at the bottom right of the screen: click it and choose your language. F9 switches back to the language before.$\r$\n$\r$\nClick Finish to close Setup."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM_EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PROGRAM} now"
 
