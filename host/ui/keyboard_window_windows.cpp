@@ -168,8 +168,8 @@ void runCommand(HWND window, WPARAM wParam) {
     TalvornIMEKBDlg* object = windowObject(window);
     if (object == nullptr) return;
     if (LOWORD(wParam) == kHideAtStartBox && HIWORD(wParam) == BN_CLICKED) {
-        storeHideKeyboard(object->app().settings(),
-                          IsDlgButtonChecked(window, kHideAtStartBox) == BST_CHECKED);
+        object->app().reportSave(storeHideKeyboard(
+            object->app().settings(), IsDlgButtonChecked(window, kHideAtStartBox) == BST_CHECKED));
     } else if (LOWORD(wParam) == kDetailedHelpButton && HIWORD(wParam) == BN_CLICKED) {
         showHelp(object->app());
     }

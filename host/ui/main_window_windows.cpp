@@ -95,6 +95,10 @@ void Win32MainWindow::showNoKeyboardMessage() {
     MessageBoxW(nullptr, wide(kNoKeyboardMessage), wide(kProgramName), MB_ICONERROR);
 }
 
+void Win32MainWindow::showSaveFailure(const std::u16string& text) {
+    MessageBoxW(nullptr, wide(text), wide(kProgramName), MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
 void Win32MainWindow::postQuit() {
     PostQuitMessage(0);
 }

@@ -83,7 +83,7 @@ INT_PTR CALLBACK hostPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
         return TRUE;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        if (app != nullptr) storeHostPage(app->settings(), readHostPage(page));
+        if (app != nullptr) app->reportSave(storeHostPage(app->settings(), readHostPage(page)));
         return TRUE;
     }
     return message == WM_COMMAND && LOWORD(wParam) == IDCANCEL;
