@@ -458,6 +458,44 @@ def test_keyboard_window(results, session, app, ui, dist):
                          "1")
 
 
+def test_scaled_keyboard_window(results, app, ui, dist):
+    """The Marathi picture is taller than the display (1024 by 768): its window is scaled down
+    to fit, with the picture's proportions kept; the Hindi picture, which fits, tells the
+    frame's size."""
+    program = ui.program
+    program.write_config(config_text(("Talvorn Indic", "Marathi"), ("Talvorn Indic", "Hindi"),
+                                     hide_keyboard=False))
+    program.start()
+    if not results.check("the program starts with Marathi current", program.wait_until_ready()):
+        return
+    x_window = ui.x_window(KEYBOARD)
+    marathi = wait_until(lambda: ui.screen.geometry(x_window) if x_window else None, 5)
+    screen = ui.screen.geometry(ui.program.session.xdotool("search", "--maxdepth", "0",
+                                                           "--name", "")[0])
+    shot(results, ui, "keyboard-marathi-scaled")
+    app.keys("F9")
+    hindi = wait_until(lambda: (lambda g: g if g and g != marathi else None)(
+        ui.screen.geometry(x_window)), 5, interval=0.2)
+    img = os.path.join(dist, "img")
+    picture = gif_size(os.path.join(img, "talvornindic-marathi.gif"))
+    hindi_picture = gif_size(os.path.join(img, "talvornindic-hindi.gif"))
+    if not results.check("both pictures' windows are on the display",
+                         marathi and hindi and screen, f"{marathi} {hindi} {screen}"):
+        return
+    frame_width = hindi[2] - hindi_picture[0] - 20
+    frame_height = hindi[3] - hindi_picture[1] - 50
+    drawn = (marathi[2] - frame_width - 20, marathi[3] - frame_height - 50)
+    results.check("the Marathi window fits the display",
+                  picture[1] + 50 + frame_height > screen[3] and marathi[1] >= 0
+                  and marathi[1] + marathi[3] <= screen[3] and marathi[2] <= screen[2],
+                  f"window {marathi} on {screen}, picture {picture}")
+    results.check("the Marathi picture keeps its proportions",
+                  drawn[1] < picture[1] and abs(drawn[0] * picture[1] - drawn[1] * picture[0])
+                  <= picture[0], f"drawn {drawn}, picture {picture}")
+    app.keys("ctrl+q")
+    results.expect_equal("the program ends", program.wait_for_exit(), 0)
+
+
 def test_detailed_help(results, session, ui, trace):
     results.check("the Show Detailed Help button is clicked",
                   ui.press_button(KEYBOARD, DETAILED_HELP_BUTTON))
@@ -518,6 +556,8 @@ def main():
         end_if_running(settings)
         keyboard = Program(session, copy_program(session, dist, "keyboard", True), probe)
         test_keyboard_window(results, session, app, Ui(keyboard, inspector, screen), dist)
+        end_if_running(keyboard)
+        test_scaled_keyboard_window(results, app, Ui(keyboard, inspector, screen), dist)
     except Exception as error:  # a broken environment counts as a failure, not a crash
         results.check("the test run completes", False, repr(error))
     finally:
