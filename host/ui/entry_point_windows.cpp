@@ -64,6 +64,9 @@ void runProgram(HINSTANCE instance) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Before the first window: the system then reports the display's real scale (icon sizes,
+    // dots per inch) instead of stretching the program's 100 % drawing.
+    SetProcessDPIAware();
     SetLastError(0);
     HANDLE mutex = CreateMutexW(nullptr, TRUE, wide(kSingleInstanceMutexName));
     if (mutex == nullptr || GetLastError() != 0) {

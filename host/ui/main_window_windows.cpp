@@ -122,8 +122,11 @@ void Win32MainWindow::currentKeyboardChanged() {
 HICON Win32MainWindow::loadIcon(const IconSource& source) const {
     HMODULE module = source.module != nullptr ? static_cast<HMODULE>(source.module) : instance_;
     const auto id = static_cast<WORD>(source.resourceId & 0xFFFF);
-    return static_cast<HICON>(
-        LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    // The notification area shows small icons: 16 pixels at 100 %, 32 at 200 %. The icon
+    // files hold images from 16 to 48 pixels, so the system picks an exact or near size.
+    return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
 }
 
 bool Win32MainWindow::updateTrayIcon(TrayIconAction action, const TrayIconData& data) {
