@@ -9,8 +9,8 @@
 
 #include "host_windows_windows.h"
 #include "main_window_windows.h"
-#include "settings_dialog.h"
 #include "run_at_startup.h"
+#include "settings_dialog.h"
 
 namespace talvorn {
 
