@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LimitCase{"PlainTextIsKept", u"Version 4.1\tis out.\r\nGet it.",
                   u"Version 4.1\tis out.\r\nGet it."},
-        LimitCase{"ControlsAreRemoved", u"a\u0000b\u0007c\u001Bd\u007Fe\u0085f\u009Fg"s, u"abcdefg"},
+        LimitCase{"ControlsAreRemoved", u"a\u0000b\u0007c\u001Bd\u007Fe\u0085f\u009Fg"s,
+                  u"abcdefg"},
         LimitCase{"TwentyLinesAreKept", lines(20), lines(20)},
         LimitCase{"TheTwentyFirstLineIsCut", lines(25), lines(20) + u"\u2026"},
         LimitCase{"LfAndLoneCrCountAsLineBreaks", lines(21, u"\n"), lines(20, u"\n") + u"\u2026"},
