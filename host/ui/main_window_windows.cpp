@@ -8,6 +8,7 @@
 #include "host_windows_windows.h"
 #include "menu_commands.h"
 #include "resource.h"
+#include "settings_location.h"
 #include "tray_menu_windows.h"
 
 namespace talvorn {
@@ -96,6 +97,7 @@ void Win32MainWindow::showNoKeyboardMessage() {
 }
 
 void Win32MainWindow::showSaveFailure(const std::u16string& text) {
+    if (!claimSaveFailureReport()) return;  // the plug-in has told the user already
     MessageBoxW(nullptr, wide(text), wide(kProgramName), MB_ICONWARNING | MB_SETFOREGROUND);
 }
 

@@ -50,6 +50,10 @@ SettingsLocation locateSettingsFolder(const std::filesystem::path& programFolder
 std::u16string saveFailureMessage(std::u16string_view programName,
                                   const std::filesystem::path& file);
 
+// The platform's guard over both deliverables of one process: true for the first caller only,
+// so that one OK of the settings dialog, which saves both files, gives one message.
+bool claimSaveFailureReport();
+
 // Reports a failed save the first time only; later failures of the same run stay quiet.
 class SaveFailureNotice {
   public:

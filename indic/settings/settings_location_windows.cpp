@@ -81,6 +81,19 @@ class Win32FolderAccess final : public SettingsFolderAccess {
 
 }  // namespace
 
+bool claimSaveFailureReport() {
+    // A named object of this process: the program and the plug-in are separate modules with
+    // nothing else in common. Its handle stays open for the life of the process.
+    const std::wstring name =
+        L"Local\\TalvornSaveFailureReported-" + std::to_wstring(GetCurrentProcessId());
+    SetLastError(0);
+    HANDLE claim = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+    if (claim == nullptr) return true;  // rather a second message than none
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
+    CloseHandle(claim);
+    return false;
+}
+
 SettingsLocation locateSettingsFolder(const std::filesystem::path& programFolder) {
     const std::filesystem::path appData = roamingAppData();
     Win32FolderAccess access;

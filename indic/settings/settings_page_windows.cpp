@@ -11,7 +11,7 @@ namespace {
 SaveFailureNotice gSaveFailure;
 
 void reportIfNotSaved(HWND page, bool saved, const CIndicEngine& engine) {
-    if (!gSaveFailure.shouldReport(saved)) return;
+    if (!gSaveFailure.shouldReport(saved) || !claimSaveFailureReport()) return;
     const std::u16string text = saveFailureMessage(u"Talvorn Indic", engine.settingsPath());
     MessageBoxW(GetParent(page), reinterpret_cast<const wchar_t*>(text.c_str()), L"Talvorn Indic",
                 MB_ICONWARNING);

@@ -492,12 +492,22 @@ def test_read_only_folder(results, session, app_exe, program):
     app.type("kaa1")
     results.expect_equal("the next start reads both files from %APPDATA%\\Talvorn (Hindi, "
                          "script digits)", app.wait_for_text("का१"), "का१")
-    app.keys("F9", "ctrl+q")
+    app.keys("ctrl+F7")
+    wait_until(lambda: program.window_shown(SETTINGS_DIALOG), 5, interval=0.3)
+    program.press_in_window(SETTINGS_DIALOG, "Return")  # OK saves both files
     message = program.message_box() or ""
-    results.check("nothing writable: exit reports that the settings were not saved",
+    results.check("nothing writable: OK in the settings reports that they were not saved",
                   message.startswith(SAVE_FAILURE)
                   and "\\Roaming\\Talvorn\\talvornimeconfig.ini" in message, repr(message))
     program.dismiss_message_box()
+    plugin_box = wait_until(lambda: program.session.run(program.probe, "message",
+                                                        "Talvorn Indic")[0] == 0, 3,
+                            interval=0.3)
+    results.check("one message for both files: the plug-in's failed save adds none",
+                  not plugin_box)
+    app.keys("F9", "ctrl+q")
+    results.check("nothing writable: the failed save at exit is not reported again",
+                  program.message_box(timeout=3) is None)
     results.expect_equal("nothing writable: the program then ends", program.wait_for_exit(), 0,
                          program.wine_output())
     for folder in (program.folder, user):
