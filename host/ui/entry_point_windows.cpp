@@ -10,6 +10,7 @@
 #include "library.h"
 #include "main_window_windows.h"
 #include "menu_commands.h"
+#include "settings_location.h"
 #include "talvorn_ime_dlg.h"
 #include "update_check.h"
 
@@ -44,7 +45,9 @@ void runProgram(HINSTANCE instance) {
     std::unique_ptr<LibraryLoader> loader = makeSystemLibraryLoader();
     Win32HookPlatform hookPlatform;
     Win32MainWindow window(instance, hookPlatform);
-    TalvornIMEDlg app(window, *loader, programFolder(programFile()));
+    const std::filesystem::path folder = programFolder(programFile());
+    // The plug-in, loaded later, comes to the same answer.
+    TalvornIMEDlg app(window, *loader, folder, locateSettingsFolder(folder).folder);
     KeyboardHook hook(hookPlatform, app.keyboards(), app.settings(), app);
     window.attach(app, hook);
     if (!window.create()) return;
@@ -61,6 +64,9 @@ void runProgram(HINSTANCE instance) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Before the first window: the system then reports the display's real scale (icon sizes,
+    // dots per inch) instead of stretching the program's 100 % drawing.
+    SetProcessDPIAware();
     SetLastError(0);
     HANDLE mutex = CreateMutexW(nullptr, TRUE, wide(kSingleInstanceMutexName));
     if (mutex == nullptr || GetLastError() != 0) {

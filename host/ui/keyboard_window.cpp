@@ -1,6 +1,7 @@
 #include "keyboard_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace talvorn {
 
@@ -35,6 +36,26 @@ PixelPoint windowPosition(PixelPoint topLeft, PixelSize size, PixelRect workArea
     };
     return {place(topLeft.x, size.width, workArea.left, workArea.right, firstPicture),
             place(topLeft.y, size.height, workArea.top, workArea.bottom, firstPicture)};
+}
+
+PixelSize drawingRoom(PixelSize workArea, PixelSize frame) {
+    return {workArea.width - frame.width - kPictureMargins.width,
+            workArea.height - frame.height - kPictureMargins.height};
+}
+
+PixelSize fittedDrawingSize(PixelSize picture, PixelSize room) {
+    const PixelSize drawing = drawingSize(picture);
+    if (drawing.width <= room.width && drawing.height <= room.height) return drawing;
+    const int64_t width = std::max(picture.width, 1);
+    const int64_t height = std::max(picture.height, 1);
+    const int64_t roomWidth = std::max(room.width, 1);
+    const int64_t roomHeight = std::max(room.height, 1);
+    // The side that meets the room first sets the scale.
+    if (roomWidth * height <= roomHeight * width)
+        return {static_cast<int>(roomWidth),
+                static_cast<int>(std::max<int64_t>(height * roomWidth / width, 1))};
+    return {static_cast<int>(std::max<int64_t>(width * roomHeight / height, 1)),
+            static_cast<int>(roomHeight)};
 }
 
 bool isPlainFileName(std::u16string_view name) {

@@ -35,6 +35,11 @@ inline constexpr int kHimetricPerInch = 2540;
 PixelSize drawingSize(PixelSize picture);
 // The window's outer size for a drawing, given what the frame adds to the client area.
 PixelSize windowSize(PixelSize frame, PixelSize drawing);
+// The largest drawing whose window fits a work area of that size.
+PixelSize drawingRoom(PixelSize workArea, PixelSize frame);
+// The drawing of a picture that has to fit the room: drawingSize when that fits, otherwise
+// the picture scaled down with its proportions kept, as large as the room allows.
+PixelSize fittedDrawingSize(PixelSize picture, PixelSize room);
 
 struct PixelPoint {
     int x = 0;

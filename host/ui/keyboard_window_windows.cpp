@@ -22,6 +22,8 @@ class TalvornIMEKBDlg;
 std::unique_ptr<TalvornIMEKBDlg> gKeyboardWindow;
 // Shared by loading and painting; it outlives the window until the next picture or the end.
 IPicture* gPicture = nullptr;
+// The size the picture is drawn at, fitted to the work area when the window was sized.
+PixelSize gDrawing;
 bool gComStarted = false;
 
 void releasePicture() {
@@ -126,16 +128,19 @@ void TalvornIMEKBDlg::loadPicture(const std::filesystem::path& path) {
 }
 
 void TalvornIMEKBDlg::fitToPicture() {
-    HDC screen = GetDC(window_);
-    const PixelSize drawing = drawingSize(pictureSize(*gPicture, screen));
-    ReleaseDC(window_, screen);
-    const PixelSize outer = windowSize({frameWidth_, frameHeight_}, drawing);
-    RECT current{};
-    GetWindowRect(window_, &current);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
+    const PixelSize frame{frameWidth_, frameHeight_};
+    HDC screen = GetDC(window_);
+    gDrawing =
+        fittedDrawingSize(pictureSize(*gPicture, screen),
+                          drawingRoom({work.right - work.left, work.bottom - work.top}, frame));
+    ReleaseDC(window_, screen);
+    const PixelSize outer = windowSize(frame, gDrawing);
+    RECT current{};
+    GetWindowRect(window_, &current);
     const PixelPoint placed =
         windowPosition({current.left, current.top}, outer,
                        {work.left, work.top, work.right, work.bottom}, !hasPicture_);
@@ -152,9 +157,11 @@ void paint(HWND window) {
         OLE_YSIZE_HIMETRIC height = 0;
         gPicture->get_Width(&width);
         gPicture->get_Height(&height);
-        const PixelSize drawing = drawingSize(pictureSize(*gPicture, device));
+        // A picture drawn smaller than it is keeps its thin lines and small letters legible.
+        SetStretchBltMode(device, HALFTONE);
+        SetBrushOrgEx(device, 0, 0, nullptr);
         // The source starts at the picture's bottom edge with a negative height: upright.
-        gPicture->Render(device, kPictureLeft, kPictureTop, drawing.width, drawing.height, 0,
+        gPicture->Render(device, kPictureLeft, kPictureTop, gDrawing.width, gDrawing.height, 0,
                          height, width, -height, nullptr);
     }
     EndPaint(window, &paintData);
@@ -168,8 +175,8 @@ void runCommand(HWND window, WPARAM wParam) {
     TalvornIMEKBDlg* object = windowObject(window);
     if (object == nullptr) return;
     if (LOWORD(wParam) == kHideAtStartBox && HIWORD(wParam) == BN_CLICKED) {
-        storeHideKeyboard(object->app().settings(),
-                          IsDlgButtonChecked(window, kHideAtStartBox) == BST_CHECKED);
+        object->app().reportSave(storeHideKeyboard(
+            object->app().settings(), IsDlgButtonChecked(window, kHideAtStartBox) == BST_CHECKED));
     } else if (LOWORD(wParam) == kDetailedHelpButton && HIWORD(wParam) == BN_CLICKED) {
         showHelp(object->app());
     }

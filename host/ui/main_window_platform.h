@@ -31,6 +31,8 @@ class MainWindowPlatform {
     // The current keyboard or language changed: an open help window shows the new picture.
     virtual void currentKeyboardChanged() = 0;
     virtual bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) = 0;
+    // A warning message box: the settings could not be saved.
+    virtual void showSaveFailure(const std::u16string& text) = 0;
 };
 
 }  // namespace talvorn

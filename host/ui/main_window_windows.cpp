@@ -8,6 +8,7 @@
 #include "host_windows_windows.h"
 #include "menu_commands.h"
 #include "resource.h"
+#include "settings_location.h"
 #include "tray_menu_windows.h"
 
 namespace talvorn {
@@ -95,6 +96,11 @@ void Win32MainWindow::showNoKeyboardMessage() {
     MessageBoxW(nullptr, wide(kNoKeyboardMessage), wide(kProgramName), MB_ICONERROR);
 }
 
+void Win32MainWindow::showSaveFailure(const std::u16string& text) {
+    if (!claimSaveFailureReport()) return;  // the plug-in has told the user already
+    MessageBoxW(nullptr, wide(text), wide(kProgramName), MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
 void Win32MainWindow::postQuit() {
     PostQuitMessage(0);
 }
@@ -118,8 +124,11 @@ void Win32MainWindow::currentKeyboardChanged() {
 HICON Win32MainWindow::loadIcon(const IconSource& source) const {
     HMODULE module = source.module != nullptr ? static_cast<HMODULE>(source.module) : instance_;
     const auto id = static_cast<WORD>(source.resourceId & 0xFFFF);
-    return static_cast<HICON>(
-        LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    // The notification area shows small icons: 16 pixels at 100 %, 32 at 200 %. The icon
+    // files hold images from 16 to 48 pixels, so the system picks an exact or near size.
+    return static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
 }
 
 bool Win32MainWindow::updateTrayIcon(TrayIconAction action, const TrayIconData& data) {

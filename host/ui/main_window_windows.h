@@ -37,6 +37,7 @@ class Win32MainWindow : public MainWindowPlatform {
     void openKeyboardHelp() override;
     void currentKeyboardChanged() override;
     bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) override;
+    void showSaveFailure(const std::u16string& text) override;
 
   private:
     static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -21,6 +21,8 @@ inline constexpr int kSettingsTabControl = 1029;
 inline constexpr int kHideKeyboardBox = 1027;
 inline constexpr int kBlockShortcutBox = 32806;
 inline constexpr int kCheckForUpdateBox = 32807;
+// Shows and changes the Run value of run_at_startup.h, not a setting of the file.
+inline constexpr int kStartWithWindowsBox = 1030;
 
 inline constexpr const char16_t* kHostTabText = u"TalvornIME Settings";
 inline constexpr const char16_t* kKeyboardTabSuffix = u" Settings";

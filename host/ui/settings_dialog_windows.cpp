@@ -9,6 +9,7 @@
 
 #include "host_windows_windows.h"
 #include "main_window_windows.h"
+#include "run_at_startup.h"
 #include "settings_dialog.h"
 
 namespace talvorn {
@@ -28,6 +29,7 @@ struct TalvornIMESettingsDlg {
     HINSTANCE instance = nullptr;
     TalvornIMEDlg* app = nullptr;
     bool closing = false;  // the pages are being told OK or Cancel
+    bool startsWithWindows = false;  // what the host page's Run value box showed at first
 };
 
 std::unique_ptr<TalvornIMESettingsDlg> gSettingsDialog;
@@ -76,14 +78,30 @@ HostPageValues readHostPage(HWND page) {
     return values;
 }
 
+std::u16string programPath() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::u16string(reinterpret_cast<char16_t*>(path))
+                                           : std::u16string();
+}
+
 INT_PTR CALLBACK hostPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM) {
     TalvornIMEDlg* app = gSettingsDialog ? gSettingsDialog->app : nullptr;
     if (message == WM_INITDIALOG) {
         if (app != nullptr) fillHostPage(page, hostPageValues(app->settings()));
+        if (gSettingsDialog) {
+            gSettingsDialog->startsWithWindows =
+                startsWithWindows(*makeRegistryRunValueStore(), programPath());
+            setChecked(page, kStartWithWindowsBox, gSettingsDialog->startsWithWindows);
+        }
         return TRUE;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        if (app != nullptr) storeHostPage(app->settings(), readHostPage(page));
+        if (app != nullptr) app->reportSave(storeHostPage(app->settings(), readHostPage(page)));
+        if (gSettingsDialog)
+            storeStartWithWindows(*makeRegistryRunValueStore(), programPath(),
+                                  gSettingsDialog->startsWithWindows,
+                                  isChecked(page, kStartWithWindowsBox));
         return TRUE;
     }
     return message == WM_COMMAND && LOWORD(wParam) == IDCANCEL;

@@ -33,9 +33,14 @@ std::filesystem::path programFolder(const std::filesystem::path& programFile) {
 
 TalvornIMEDlg::TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
                              std::filesystem::path exeFolder)
+    : TalvornIMEDlg(platform, loader, exeFolder, exeFolder) {}
+
+TalvornIMEDlg::TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
+                             std::filesystem::path exeFolder,
+                             const std::filesystem::path& settingsFolder)
     : platform_(platform),
       exeFolder_(std::move(exeFolder)),
-      settings_(exeFolder_ / kHostConfigFileName),
+      settings_(settingsFolder / kHostConfigFileName),
       keyboards_(loader) {
     settings_.load();
 }
@@ -146,10 +151,15 @@ void TalvornIMEDlg::exitProgram() {
     if (running_) {
         platform_.removeHook();
         updateTrayIcon(TrayIconAction::Delete, false);
-        settings_.save();
         running_ = false;  // a second exit request neither unhooks nor saves again
+        reportSave(settings_.save());
     }
     platform_.postQuit();
+}
+
+void TalvornIMEDlg::reportSave(bool saved) {
+    if (saveFailure_.shouldReport(saved))
+        platform_.showSaveFailure(saveFailureMessage(kProgramName, settings_.path()));
 }
 
 std::u16string TalvornIMEDlg::trayTip() const {

@@ -12,6 +12,7 @@
 #include "keyboard_manager.h"
 #include "library.h"
 #include "main_window_platform.h"
+#include "settings_location.h"
 #include "talvorn_ime_settings.h"
 #include "tray_menu.h"
 
@@ -41,6 +42,9 @@ class TalvornIMEDlg : public LanguageToggle {
     // Reads the settings from exeFolder/talvornimeconfig.ini.
     TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
                   std::filesystem::path exeFolder);
+    // Reads the settings from settingsFolder/talvornimeconfig.ini.
+    TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader,
+                  std::filesystem::path exeFolder, const std::filesystem::path& settingsFolder);
     ~TalvornIMEDlg() override;
 
     // While the main dialog initialises: loads the keyboards, hands out the menu ids and
@@ -62,6 +66,9 @@ class TalvornIMEDlg : public LanguageToggle {
 
     // Removes the hook and the tray icon and saves the settings (when running), then quits.
     void exitProgram();
+    // Called with the result of every save: the first failure of the run is shown to the user,
+    // with the file and what to do; later ones are not.
+    void reportSave(bool saved);
 
     std::u16string trayTip() const;
     bool updateTrayIcon(TrayIconAction action, bool withBalloon);
@@ -95,6 +102,7 @@ class TalvornIMEDlg : public LanguageToggle {
     int32_t nextId_ = kFirstLanguageId;
     int32_t currentId_ = 0;
     int32_t lastId_ = 0;
+    SaveFailureNotice saveFailure_;
 };
 
 }  // namespace talvorn

@@ -21,7 +21,8 @@ std::string receiveUpdateResponse(UpdatePlatform& platform) {
 
 std::optional<int32_t> runUpdateCheck(UpdatePlatform& platform, int32_t lastCheckedOn,
                                       std::u16string_view systemVersion,
-                                      const UpdateEndpoint& endpoint) {
+                                      const UpdateEndpoint& endpoint,
+                                      const std::function<void(int32_t)>& recordCheckedOn) {
     const int32_t now = platform.currentTime();
     if (!isUpdateCheckDue(now, lastCheckedOn)) return std::nullopt;
 
@@ -35,6 +36,7 @@ std::optional<int32_t> runUpdateCheck(UpdatePlatform& platform, int32_t lastChec
     const std::string response = receiveUpdateResponse(platform);
     platform.disconnect();
 
+    if (recordCheckedOn) recordCheckedOn(now);
     if (auto text = updateMessageToShow(response)) platform.showMessage(*text);
     return now;
 }

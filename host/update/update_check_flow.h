@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,10 +47,13 @@ class UpdatePlatform {
 // Receives until the service closes, an error, or the response limit.
 std::string receiveUpdateResponse(UpdatePlatform& platform);
 
-// Runs one check. Returns the time to store as the last check (the time read
-// at its start), or nothing when the check was not due or never connected.
-std::optional<int32_t> runUpdateCheck(UpdatePlatform& platform, int32_t lastCheckedOn,
-                                      std::u16string_view systemVersion,
-                                      const UpdateEndpoint& endpoint);
+// Runs one check. Once it has connected and the answer is in, recordCheckedOn
+// gets the time read at its start, before any message is shown: leaving the
+// program while the message is open must not bring it back at the next start.
+// Returns that time, or nothing when the check was not due or never connected.
+std::optional<int32_t> runUpdateCheck(
+    UpdatePlatform& platform, int32_t lastCheckedOn, std::u16string_view systemVersion,
+    const UpdateEndpoint& endpoint,
+    const std::function<void(int32_t checkedOn)>& recordCheckedOn = {});
 
 }  // namespace talvorn

@@ -29,9 +29,8 @@ void UpdateJob::abandon() {
 void runUpdateJob(UpdateJob& job, UpdatePlatform& platform, const UpdateEndpoint& endpoint) {
     std::optional<int32_t> last = job.lastCheckedOn();
     if (!last) return;
-    if (auto checkedOn = runUpdateCheck(platform, *last, job.systemVersion(), endpoint)) {
-        job.recordCheckedOn(*checkedOn);
-    }
+    runUpdateCheck(platform, *last, job.systemVersion(), endpoint,
+                   [&job](int32_t checkedOn) { job.recordCheckedOn(checkedOn); });
 }
 
 }  // namespace talvorn

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "update_message.h"
+
 namespace talvorn {
 
 namespace {
@@ -103,7 +105,7 @@ std::u16string updateMessageText(std::string_view body) {
 
 std::optional<std::u16string> updateMessageToShow(std::string_view response) {
     if (!isUpdateResponseSuccess(response)) return std::nullopt;
-    std::u16string text = updateMessageText(updateResponseBody(response));
+    std::u16string text = limitUpdateMessage(updateMessageText(updateResponseBody(response)));
     if (text.empty()) return std::nullopt;
     return text;
 }

@@ -42,8 +42,8 @@ bool isUpdateResponseSuccess(std::string_view response);
 // (ASCII is a part of it); each malformed sequence becomes U+FFFD.
 std::u16string updateMessageText(std::string_view body);
 
-// The text to show for an answer, or nothing when it is not a success or
-// there is nothing to show.
+// The text to show for an answer, within the limits of update_message.h, or
+// nothing when it is not a success or there is nothing to show.
 std::optional<std::u16string> updateMessageToShow(std::string_view response);
 
 }  // namespace talvorn

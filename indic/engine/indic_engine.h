@@ -45,7 +45,8 @@ public:
     Text KashmiriTypingRule = u"Anusvar";
 
     void loadSettings();
-    void saveSettings() const;
+    // Returns whether the file was written.
+    bool saveSettings() const;
     void setTypingRule(TextView language, TextView value);
     const std::filesystem::path& settingsPath() const { return settingsPath_; }
 

@@ -10,7 +10,9 @@ CIndicEngine* pluginEngine();
 void createPluginEngine();
 void destroyPluginEngine();
 
-// The folder of the running program, where the settings file lives.
+// The folder of the running program.
 std::filesystem::path executableFolder();
+// The folder the settings file lives in: beside the program unless that cannot be written.
+std::filesystem::path settingsFolder();
 
 }  // namespace talvorn

@@ -12,6 +12,10 @@ std::filesystem::path executableFolder() {
     return error ? std::filesystem::path() : program.parent_path();
 }
 
+std::filesystem::path settingsFolder() {
+    return executableFolder();
+}
+
 namespace {
 
 __attribute__((constructor)) void onLibraryLoad() { createPluginEngine(); }

@@ -3,6 +3,7 @@
 
 #include "TalvornIndic.h"
 #include "plugin_engine.h"
+#include "settings_location.h"
 #include "settings_page_windows.h"
 
 namespace talvorn {
@@ -19,6 +20,10 @@ std::filesystem::path executableFolder() {
     std::wstring path(program, length);
     size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? std::filesystem::path() : std::filesystem::path(path.substr(0, slash + 1));
+}
+
+std::filesystem::path settingsFolder() {
+    return locateSettingsFolder(executableFolder()).folder;
 }
 
 }  // namespace talvorn

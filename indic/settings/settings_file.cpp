@@ -23,8 +23,8 @@ void CIndicEngine::loadSettings() {
     });
 }
 
-void CIndicEngine::saveSettings() const {
-    writeSettingLines(settingsPath_, {
+bool CIndicEngine::saveSettings() const {
+    return writeSettingLines(settingsPath_, {
                                          {u"SelectedLanguages", SelectedLanguages},
                                          {u"DigitInEnglish", flag(DigitInEnglish)},
                                          {u"OutputFullLetter", flag(OutputFullLetter)},

@@ -32,7 +32,7 @@ SettingsPageValues settingsPageValues(const CIndicEngine& engine) {
     return values;
 }
 
-void applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values) {
+bool applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values) {
     Text languages;
     for (size_t box = 0; box < values.languageChecked.size(); ++box)
         if (values.languageChecked[box]) languages += Text(u",") + kLanguageBoxNames[box];
@@ -44,8 +44,9 @@ void applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values) {
     engine.setTypingRule(u"Hindi", ruleOf(values.hindiRule));
     engine.setTypingRule(u"Kannada", ruleOf(values.kannadaRule));
     engine.setTypingRule(u"Kashmiri", ruleOf(values.kashmiriRule));
-    engine.saveSettings();
+    const bool saved = engine.saveSettings();
     engine.rebuildLanguageRegistry();
+    return saved;
 }
 
 }  // namespace talvorn

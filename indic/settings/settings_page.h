@@ -35,7 +35,8 @@ struct SettingsPageValues {
 
 SettingsPageValues settingsPageValues(const CIndicEngine& engine);
 
-// Stores the values, writes the settings file and rebuilds the rules.
-void applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values);
+// Stores the values, writes the settings file and rebuilds the rules. Returns whether the file
+// was written; the values stay in force either way.
+bool applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values);
 
 }  // namespace talvorn

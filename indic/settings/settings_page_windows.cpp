@@ -1,11 +1,21 @@
 #include "settings_page_windows.h"
 
 #include "plugin_engine.h"
+#include "settings_location.h"
 #include "settings_page.h"
 
 namespace talvorn {
 
 namespace {
+
+SaveFailureNotice gSaveFailure;
+
+void reportIfNotSaved(HWND page, bool saved, const CIndicEngine& engine) {
+    if (!gSaveFailure.shouldReport(saved) || !claimSaveFailureReport()) return;
+    const std::u16string text = saveFailureMessage(u"Talvorn Indic", engine.settingsPath());
+    MessageBoxW(GetParent(page), reinterpret_cast<const wchar_t*>(text.c_str()), L"Talvorn Indic",
+                MB_ICONWARNING);
+}
 
 bool isChecked(HWND page, int box) { return SendDlgItemMessageW(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -58,7 +68,7 @@ INT_PTR CALLBACK settingsPageProcedure(HWND page, UINT message, WPARAM wParam, L
             return TRUE;
         }
         if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-            if (engine) applySettingsPage(*engine, readPage(page));
+            if (engine) reportIfNotSaved(page, applySettingsPage(*engine, readPage(page)), *engine);
             return TRUE;
         }
         if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) return TRUE;

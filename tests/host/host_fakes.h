@@ -179,8 +179,13 @@ class FakeMainWindowPlatform : public MainWindowPlatform {
         trayUpdates.emplace_back(action, data);
         return true;
     }
+    void showSaveFailure(const std::u16string& text) override {
+        calls.push_back("saveFailure");
+        saveFailures.push_back(text);
+    }
 
     std::vector<std::string> calls;
+    std::vector<std::u16string> saveFailures;
     std::vector<std::pair<TrayIconAction, TrayIconData>> trayUpdates;
 };
 

@@ -35,6 +35,36 @@ TEST(KeyboardWindowSize, TheWindowHoldsFrameDrawingAndMargins) {
     EXPECT_EQ(windowSize({8, 31}, {900, 330}), (PixelSize{928, 411}));
 }
 
+TEST(KeyboardWindowSize, APictureLargerThanTheWorkAreaIsScaledDownInProportion) {
+    // The Marathi picture on a 1366 by 768 screen whose taskbar takes 40 pixels.
+    const PixelSize frame{6, 29};
+    const PixelSize room = drawingRoom({1366, 728}, frame);
+    EXPECT_EQ(room, (PixelSize{1340, 649}));
+    const PixelSize marathi = fittedDrawingSize({838, 790}, room);
+    EXPECT_EQ(marathi, (PixelSize{688, 649}));
+    const PixelSize window = windowSize(frame, marathi);
+    EXPECT_LE(window.height, 728);
+    EXPECT_LE(window.width, 1366);
+
+    struct Case {
+        PixelSize picture;
+        PixelSize room;
+        PixelSize drawn;
+    };
+    const Case cases[] = {
+        {{838, 658}, {1340, 689}, {838, 658}},   // fits: its own size
+        {{100, 50}, {1340, 689}, {545, 210}},    // small: stretched as before
+        {{2000, 100}, {1300, 600}, {1300, 65}},  // too wide: the width sets the scale
+        {{500, 100}, {540, 600}, {540, 108}},    // the stretched width does not fit
+        {{838, 790}, {0, -5}, {1, 1}},           // no room at all: still a drawing
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fittedDrawingSize(c.picture, c.room), c.drawn)
+            << c.picture.width << "x" << c.picture.height << " in " << c.room.width << "x"
+            << c.room.height;
+    }
+}
+
 TEST(KeyboardWindowPlace, FirstPictureCentresLaterOnesKeepTheCornerWithinTheWorkArea) {
     const PixelRect work{0, 0, 1024, 738};
     struct Case {

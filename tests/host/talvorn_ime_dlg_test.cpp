@@ -183,6 +183,26 @@ TEST_F(AppTest, ExitSavesOnceAndAlwaysQuits) {
     EXPECT_EQ(platform.calls, (Calls{"removeHook", "updateTrayIcon", "postQuit", "postQuit"}));
 }
 
+TEST_F(AppTest, SettingsComeFromTheSettingsFolderAndAFailedSaveIsReportedOnce) {
+    withPlugin();
+    TempFolder settingsFolder;
+    settingsFolder.write(
+        "talvornimeconfig.ini",
+        "CurrentSelectedKeyboard=Talvorn Indic\r\nCurrentSelectedLanguage=Tamil\r\n");
+    app = std::make_unique<TalvornIMEDlg>(platform, loader, folder.path(), settingsFolder.path());
+    app->startUp();
+    EXPECT_EQ(currentChoice(), u"Talvorn Indic/Tamil");
+
+    // The folder vanishes: no save can succeed any more.
+    const std::filesystem::path file = settingsFolder.file("talvornimeconfig.ini");
+    std::filesystem::remove_all(settingsFolder.path());
+    app->reportSave(app->settings().save());
+    app->exitProgram();
+    ASSERT_EQ(platform.saveFailures.size(), 1u);
+    EXPECT_NE(platform.saveFailures[0].find(file.u16string()), std::u16string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("talvornimeconfig.ini")));
+}
+
 TEST_F(AppTest, AVanishedSavedKeyboardLeavesTheToggleWorking) {
     withPlugin();
     withSettings(

@@ -29,6 +29,8 @@ class FakePlatform : public UpdatePlatform {
     std::string sent;
     UpdateEndpoint connectedTo;
     std::vector<std::u16string> shown;
+    const int32_t* watched = nullptr;  // a settings field, read when a message is shown
+    std::optional<int32_t> watchedAtShow;
 
     int32_t currentTime() override { return kNow; }
     std::optional<uint32_t> volumeSerial() override { return 3735928559u; }
@@ -55,7 +57,10 @@ class FakePlatform : public UpdatePlatform {
         return static_cast<std::ptrdiff_t>(next.size());
     }
     void disconnect() override { ++disconnects; }
-    void showMessage(const std::u16string& text) override { shown.push_back(text); }
+    void showMessage(const std::u16string& text) override {
+        shown.push_back(text);
+        if (watched != nullptr) watchedAtShow = *watched;
+    }
 };
 
 class UpdateCheckFlow : public testing::Test {
@@ -134,6 +139,16 @@ TEST_F(UpdateCheckFlow, JobRecordsTheTimeInTheSettingsField) {
     runUpdateJob(job, platform, endpoint);
     EXPECT_EQ(lastUpdateCheckedOn, kNow);
     EXPECT_NE(platform.sent.find("s=01030206&"), std::string::npos);
+}
+
+TEST_F(UpdateCheckFlow, JobRecordsTheTimeBeforeTheMessageIsShown) {
+    int32_t lastUpdateCheckedOn = kWeekAgo;
+    UpdateJob job(&lastUpdateCheckedOn, u"0103");
+    platform.pieces = {"HTTP/1.1 200 OK\r\n\r\nVersion 4.1 is out."};
+    platform.watched = &lastUpdateCheckedOn;
+    runUpdateJob(job, platform, endpoint);
+    ASSERT_EQ(platform.shown.size(), 1u);
+    EXPECT_EQ(platform.watchedAtShow, kNow);
 }
 
 TEST_F(UpdateCheckFlow, JobWithoutSettingsDoesNothing) {

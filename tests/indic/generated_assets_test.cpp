@@ -45,22 +45,44 @@ std::optional<PictureSize> gifSize(const std::filesystem::path& path) {
     return PictureSize{littleEndian(bytes, 6, 2), littleEndian(bytes, 8, 2)};
 }
 
-// Empty when the file is a single 32 by 32 icon with a 256-colour palette,
-// else what is wrong with it.
+// Empty when the file holds the 32 by 32 image in 256 colours followed by
+// 32-bit images with alpha at 16, 20, 24, 32, 40 and 48 pixels, each entry
+// agreeing with its bitmap; else what is wrong with it.
 std::string iconFault(const std::filesystem::path& path) {
+    struct Image {
+        size_t side;
+        size_t bits;
+    };
+    const Image expected[] = {{32, 8}, {16, 32}, {20, 32}, {24, 32}, {32, 32}, {40, 32}, {48, 32}};
+    const size_t count = std::size(expected);
     const std::string bytes = fileBytes(path);
-    if (bytes.size() < 62) return "missing or too short";
+    if (bytes.size() < 6 + 16 * count) return "missing or too short";
     if (littleEndian(bytes, 0, 2) != 0 || littleEndian(bytes, 2, 2) != 1 ||
-        littleEndian(bytes, 4, 2) != 1)
-        return "not a file of one icon";
-    if (littleEndian(bytes, 6, 1) != 32 || littleEndian(bytes, 7, 1) != 32) return "not 32 by 32";
-    const size_t offset = littleEndian(bytes, 18, 4);
-    if (offset + littleEndian(bytes, 14, 4) != bytes.size())
-        return "image size disagrees with the file";
-    if (littleEndian(bytes, offset + 4, 4) != 32 || littleEndian(bytes, offset + 8, 4) != 64 ||
-        littleEndian(bytes, offset + 14, 2) != 8)
-        return "not an 8-bit 32 by 32 bitmap";
-    return {};
+        littleEndian(bytes, 4, 2) != count)
+        return "not an icon file of " + std::to_string(count) + " images";
+    size_t end = 6 + 16 * count;
+    for (size_t index = 0; index < count; ++index) {
+        const size_t entry = 6 + 16 * index;
+        const std::string which = "image " + std::to_string(index) + ": ";
+        const Image& image = expected[index];
+        if (littleEndian(bytes, entry, 1) != image.side ||
+            littleEndian(bytes, entry + 1, 1) != image.side ||
+            littleEndian(bytes, entry + 6, 2) != image.bits)
+            return which + "not " + std::to_string(image.side) + " pixels of " +
+                   std::to_string(image.bits) + " bits";
+        const size_t size = littleEndian(bytes, entry + 8, 4);
+        const size_t offset = littleEndian(bytes, entry + 12, 4);
+        if (offset != end || offset + size > bytes.size()) return which + "misplaced";
+        const size_t maskStride = (image.side + 31) / 32 * 4;
+        const size_t colours = image.bits == 8 ? 256 * 4 : 0;
+        if (littleEndian(bytes, offset + 4, 4) != image.side ||
+            littleEndian(bytes, offset + 8, 4) != 2 * image.side ||
+            littleEndian(bytes, offset + 14, 2) != image.bits ||
+            size != 40 + colours + image.side * (image.side * image.bits / 8 + maskStride))
+            return which + "bitmap disagrees with its entry";
+        end = offset + size;
+    }
+    return end == bytes.size() ? "" : "bytes after the last image";
 }
 
 std::vector<std::u16string> pluginLanguages(const PluginExports& plugin) {

@@ -74,5 +74,15 @@ TEST_F(SettingsPage, NoSelectionInARuleBoxCountsAsPanchamakshar) {
     EXPECT_EQ(engine->KannadaTypingRule, u"Panchamakshar");
 }
 
+TEST_F(SettingsPage, AFileThatCannotBeWrittenIsReportedAndTheValuesStayInForce) {
+    auto engine = engineReading("");
+    EXPECT_TRUE(applySettingsPage(*engine, settingsPageValues(*engine)));
+    CIndicEngine unwritable(path.parent_path() / "no-such-folder" / "talvornindic.ini");
+    SettingsPageValues values = settingsPageValues(unwritable);
+    values.digitInEnglish = true;
+    EXPECT_FALSE(applySettingsPage(unwritable, values));
+    EXPECT_TRUE(unwritable.DigitInEnglish);
+}
+
 }  // namespace
 }  // namespace talvorn::testing

@@ -7,6 +7,7 @@ DIST_FOLDER holds TalvornIME.exe and TalvornIndic.dll; BIN_FOLDER holds edit_app
 probe.exe. Prints one line per check and "N passed, M failed"; exits 1 on any failure."""
 
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -113,7 +114,7 @@ class Program:
             self.process.kill()
             self.process.wait(timeout=10)
 
-    def start(self, trace_path=None, update_port=None):
+    def start(self, trace_path=None, update_port=None, wrapper=()):
         self.kill_leftover()
         debug = "-all,+hook" if trace_path else None
         env = {}
@@ -123,7 +124,7 @@ class Program:
         self.stderr_path = trace_path or os.path.join(
             self.session.root, f"{os.path.basename(self.folder)}-{self.starts}.err")
         self.process = self.session.launch(self.exe, debug=debug, stderr_path=self.stderr_path,
-                                           extra_env=env)
+                                           extra_env=env, wrapper=wrapper)
         return self.process
 
     def wine_output(self):
@@ -425,6 +426,94 @@ def test_update_check(results, app, program):
                       + program.wine_output())
 
 
+# The tests run as root, for whom a folder's permissions mean nothing: the program runs without
+# the capabilities that override them, so that a folder of mode 0555 really is read-only to it.
+WITHOUT_OVERRIDES = ("setpriv", "--bounding-set", "-dac_override,-dac_read_search,-fowner")
+SAVE_FAILURE = "TalvornIME could not save your settings in\n"
+
+
+def make_read_only(folder):
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            os.chmod(path, 0o444)
+    os.chmod(folder, 0o555)
+
+
+def user_settings_folder(session):
+    """%APPDATA%\\Talvorn of the prefix's user."""
+    users = os.path.join(session.env["WINEPREFIX"], "drive_c", "users")
+    return os.path.join(users, pwd.getpwuid(os.getuid()).pw_name, "AppData", "Roaming",
+                        "Talvorn")
+
+
+def test_read_only_folder(results, session, app_exe, program):
+    """A program folder the user cannot write: both settings files move to %APPDATA%\\Talvorn,
+    both deliverables read them there; where that cannot be written either, exit says so.
+    Every program of the session ends first: the prefix's server starts again without the
+    capabilities, and a new test application opens."""
+    session.restart_server(WITHOUT_OVERRIDES)
+    app = EditApp(session, app_exe, "read_only_edit_text")
+    prepared = config_text(("TalvornIME", "English"), ("Talvorn Indic", "Hindi"))
+    program.write_config(prepared, plugin_text="DigitInEnglish=1\r\n")
+    plugin_file = os.path.join(program.folder, PLUGIN_CONFIG_NAME)
+    make_read_only(program.folder)
+    user = user_settings_folder(session)
+    program.start(wrapper=WITHOUT_OVERRIDES)
+    if not results.check("read-only folder: the program starts", program.wait_until_ready(),
+                         program.wine_output()):
+        return
+    results.check("read-only folder: both files are copied to %APPDATA%\\Talvorn",
+                  read_bytes(os.path.join(user, CONFIG_NAME)) == prepared.encode()
+                  and read_bytes(os.path.join(user, PLUGIN_CONFIG_NAME)) == b"DigitInEnglish=1\r\n")
+    app.clear()
+    app.keys("Home", "F9")
+    app.type("kaa1")
+    results.expect_equal("read-only folder: the plug-in reads its copied file (Latin digits)",
+                         app.wait_for_text("का1"), "का1")
+    app.keys("ctrl+q")
+    results.expect_equal("read-only folder: exit saves without a message", program.wait_for_exit(),
+                         0, program.wine_output())
+    results.expect_equal("read-only folder: the choice is saved in %APPDATA%\\Talvorn",
+                         read_bytes(os.path.join(user, CONFIG_NAME)).split(b"\r\n")[1],
+                         b"CurrentSelectedLanguage=Hindi")
+    results.check("read-only folder: the program folder's files are untouched",
+                  read_bytes(program.config) == prepared.encode()
+                  and read_bytes(plugin_file) == b"DigitInEnglish=1\r\n")
+
+    with open(os.path.join(user, PLUGIN_CONFIG_NAME), "wb") as file:
+        file.write(b"DigitInEnglish=0\r\n")
+    make_read_only(user)
+    program.start(wrapper=WITHOUT_OVERRIDES)
+    if not results.check("nothing writable: the program starts", program.wait_until_ready()):
+        return
+    app.clear()
+    app.keys("Home")
+    app.type("kaa1")
+    results.expect_equal("the next start reads both files from %APPDATA%\\Talvorn (Hindi, "
+                         "script digits)", app.wait_for_text("का१"), "का१")
+    app.keys("ctrl+F7")
+    wait_until(lambda: program.window_shown(SETTINGS_DIALOG), 5, interval=0.3)
+    program.press_in_window(SETTINGS_DIALOG, "Return")  # OK saves both files
+    message = program.message_box() or ""
+    results.check("nothing writable: OK in the settings reports that they were not saved",
+                  message.startswith(SAVE_FAILURE)
+                  and "\\Roaming\\Talvorn\\talvornimeconfig.ini" in message, repr(message))
+    program.dismiss_message_box()
+    plugin_box = wait_until(lambda: program.session.run(program.probe, "message",
+                                                        "Talvorn Indic")[0] == 0, 3,
+                            interval=0.3)
+    results.check("one message for both files: the plug-in's failed save adds none",
+                  not plugin_box)
+    app.keys("F9", "ctrl+q")
+    results.check("nothing writable: the failed save at exit is not reported again",
+                  program.message_box(timeout=3) is None)
+    results.expect_equal("nothing writable: the program then ends", program.wait_for_exit(), 0,
+                         program.wine_output())
+    for folder in (program.folder, user):
+        os.chmod(folder, 0o755)
+
+
 def imported_dlls(path):
     dump = subprocess.run([OBJDUMP, "-p", path], stdout=subprocess.PIPE, check=True).stdout
     return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump.decode())}
@@ -478,6 +567,9 @@ def main():
         test_modi_session(results, session, app, full)
         test_update_check(results, app, full)
         full.kill_leftover()
+        read_only = Program(session, copy_program(session, dist, "read-only", True), probe)
+        test_read_only_folder(results, session, app.exe, read_only)  # ends app
+        read_only.kill_leftover()
         bare = Program(session, copy_program(session, dist, "no-plugin", False), probe)
         test_without_plugin(results, session, bare)
     except Exception as error:  # a broken environment counts as a failure, not a crash

@@ -12,13 +12,14 @@ import os
 import shutil
 import signal
 import struct
+import subprocess
 import sys
 import time
 
 from e2e import Program, Results, config_text, copy_program, read_bytes
 from ui_inspector import Inspector, build_inspector
 from ui_screen import Screen
-from wine_session import EditApp, WineSession, wait_until
+from wine_session import EditApp, WineSession, wait_until, windows_path
 
 SETTINGS = "TalvornIME Settings"
 KEYBOARD = "TalvornIME Keyboard"
@@ -32,6 +33,8 @@ HOST_PAGE_MARK = 32806  # the Block shortcut keys box: only the host page has it
 PLUGIN_PAGE_MARK = 1000  # the Assamese box: only the plug-in page has it
 EXIT_CTRL, EXIT_KEY = 1022, 1024
 HIDE_KEYBOARD_OPTION = 1027
+START_WITH_WINDOWS = 1030
+RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 BENGALI_BOX = 1001
 INDEX_Q, INDEX_W = 28, 34  # the key list: F1 to F12, then A to Z
 # Controls of the keyboard window.
@@ -59,6 +62,18 @@ def check_texts_fit(results, view, window_name):
     checked = sum(1 for c in view.controls if c.fits >= 0)
     results.check(f"{window_name}: the {checked} texts fit their controls",
                   checked > 0 and not unexpected, "; ".join(unexpected))
+
+
+def run_value(session):
+    """The data of the TalvornIME value under the user's Run key, or None."""
+    result = subprocess.run(["wine", "reg", "query", RUN_KEY, "/v", "TalvornIME"],
+                            env=session.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            timeout=60)
+    for line in result.stdout.decode("utf-8", "replace").splitlines():
+        fields = line.split(None, 2)
+        if len(fields) == 3 and fields[0] == "TalvornIME" and fields[1] == "REG_SZ":
+            return fields[2].strip()
+    return None
 
 
 def plugin_settings_lines(languages):
@@ -261,6 +276,9 @@ def test_dialog_layout(results, app, ui, view):
                   and exit_key.cursel == INDEX_Q and exit_key.text == "Q")
     hide = view.find(HIDE_KEYBOARD_OPTION, host)
     results.check("the page shows HideKeyboard=1 ticked", hide is not None and hide.check == 1)
+    start = view.find(START_WITH_WINDOWS, host)
+    results.check("without a Run value the start-with-Windows box is clear",
+                  start is not None and start.check == 0 and run_value(ui.program.session) is None)
     shot(results, ui, "settings-talvornime")
     shown = ui.choose_tab(1, PLUGIN_PAGE_MARK)
     view = ui.inspector.view(SETTINGS)
@@ -281,6 +299,8 @@ def change_exit_key_and_bengali(results, ui, step):
     results.check(f"{step}: the first tab comes back", ui.choose_tab(0, HOST_PAGE_MARK))
     results.expect_equal(f"{step}: the exit row's key list takes W",
                          ui.choose_exit_key("w", INDEX_W), INDEX_W)
+    results.expect_equal(f"{step}: a click ticks the start-with-Windows box",
+                         ui.toggle_box(SETTINGS, START_WITH_WINDOWS, HOST_PAGE_MARK), 1)
 
 
 def test_cancel(results, app, ui, plugin_settings):
@@ -293,6 +313,7 @@ def test_cancel(results, app, ui, plugin_settings):
                   read_bytes(program.config) == host_before)
     results.check("after Cancel talvornindic.ini is byte for byte the same",
                   read_bytes(plugin_settings) == plugin_before)
+    results.expect_equal("after Cancel there is no Run value", run_value(program.session), None)
     view = ui.open_settings(app)
     host = view.page_with(HOST_PAGE_MARK) if view else None
     plugin = view.page_with(PLUGIN_PAGE_MARK) if view else None
@@ -317,6 +338,7 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
     results.expect_equal("OK writes talvornindic.ini: its seven lines, Bengali left out",
                          read_bytes(plugin_settings).decode("latin-1").split("\r\n"),
                          plugin_settings_lines(languages))
+    test_run_value_removed(results, app, ui)
 
     height = ui.menu_height(app)
     results.check("the tray menu is one entry shorter",
@@ -331,6 +353,25 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
     app.keys("ctrl+w")
     results.expect_equal("the new exit shortcut Ctrl+W ends the program with exit code 0",
                          program.wait_for_exit(), 0)
+
+
+def test_run_value_removed(results, app, ui):
+    """After OK with the box ticked: the Run value starts this program; the box shows it, and
+    unticking it and OK removes the value."""
+    session = ui.program.session
+    results.expect_equal("OK writes the Run value TalvornIME: the program's quoted path",
+                         (run_value(session) or "").lower(),
+                         '"' + windows_path(ui.program.exe).lower() + '"')
+    view = ui.open_settings(app)
+    start = view.find(START_WITH_WINDOWS, view.page_with(HOST_PAGE_MARK)) if view else None
+    results.check("reopened, the start-with-Windows box is ticked",
+                  start is not None and start.check == 1)
+    results.expect_equal("a click clears it", ui.toggle_box(SETTINGS, START_WITH_WINDOWS,
+                                                            HOST_PAGE_MARK), 0)
+    results.check("OK closes the dialog again",
+                  ui.press_button(SETTINGS, OK_BUTTON) and ui.closed(SETTINGS))
+    results.expect_equal("OK with the box cleared removes the Run value", run_value(session),
+                         None)
 
 
 def traced_help_launches(trace_path):
@@ -417,6 +458,44 @@ def test_keyboard_window(results, session, app, ui, dist):
                          "1")
 
 
+def test_scaled_keyboard_window(results, app, ui, dist):
+    """The Marathi picture is taller than the display (1024 by 768): its window is scaled down
+    to fit, with the picture's proportions kept; the Hindi picture, which fits, tells the
+    frame's size."""
+    program = ui.program
+    program.write_config(config_text(("Talvorn Indic", "Marathi"), ("Talvorn Indic", "Hindi"),
+                                     hide_keyboard=False))
+    program.start()
+    if not results.check("the program starts with Marathi current", program.wait_until_ready()):
+        return
+    x_window = ui.x_window(KEYBOARD)
+    marathi = wait_until(lambda: ui.screen.geometry(x_window) if x_window else None, 5)
+    screen = ui.screen.geometry(ui.program.session.xdotool("search", "--maxdepth", "0",
+                                                           "--name", "")[0])
+    shot(results, ui, "keyboard-marathi-scaled")
+    app.keys("F9")
+    hindi = wait_until(lambda: (lambda g: g if g and g != marathi else None)(
+        ui.screen.geometry(x_window)), 5, interval=0.2)
+    img = os.path.join(dist, "img")
+    picture = gif_size(os.path.join(img, "talvornindic-marathi.gif"))
+    hindi_picture = gif_size(os.path.join(img, "talvornindic-hindi.gif"))
+    if not results.check("both pictures' windows are on the display",
+                         marathi and hindi and screen, f"{marathi} {hindi} {screen}"):
+        return
+    frame_width = hindi[2] - hindi_picture[0] - 20
+    frame_height = hindi[3] - hindi_picture[1] - 50
+    drawn = (marathi[2] - frame_width - 20, marathi[3] - frame_height - 50)
+    results.check("the Marathi window fits the display",
+                  picture[1] + 50 + frame_height > screen[3] and marathi[1] >= 0
+                  and marathi[1] + marathi[3] <= screen[3] and marathi[2] <= screen[2],
+                  f"window {marathi} on {screen}, picture {picture}")
+    results.check("the Marathi picture keeps its proportions",
+                  drawn[1] < picture[1] and abs(drawn[0] * picture[1] - drawn[1] * picture[0])
+                  <= picture[0], f"drawn {drawn}, picture {picture}")
+    app.keys("ctrl+q")
+    results.expect_equal("the program ends", program.wait_for_exit(), 0)
+
+
 def test_detailed_help(results, session, ui, trace):
     results.check("the Show Detailed Help button is clicked",
                   ui.press_button(KEYBOARD, DETAILED_HELP_BUTTON))
@@ -477,6 +556,8 @@ def main():
         end_if_running(settings)
         keyboard = Program(session, copy_program(session, dist, "keyboard", True), probe)
         test_keyboard_window(results, session, app, Ui(keyboard, inspector, screen), dist)
+        end_if_running(keyboard)
+        test_scaled_keyboard_window(results, app, Ui(keyboard, inspector, screen), dist)
     except Exception as error:  # a broken environment counts as a failure, not a crash
         results.check("the test run completes", False, repr(error))
     finally:

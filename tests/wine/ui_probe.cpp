@@ -46,6 +46,7 @@ class ProbePlatform : public MainWindowPlatform {
     void openKeyboardHelp() override {}  // only the steps open windows
     void currentKeyboardChanged() override { keyboardChanged(*gApp); }
     bool updateTrayIcon(TrayIconAction, const TrayIconData&) override { return true; }
+    void showSaveFailure(const std::u16string&) override { gLog << L"settings not saved\n"; }
 };
 
 std::u16string u16(const std::wstring& text) {

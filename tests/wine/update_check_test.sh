@@ -145,11 +145,11 @@ check "exit while waiting for the service: the thread ends in ${stopped:-?} ms" 
 start_server flood
 run_probe 127.0.0.1 "$port" due 20000 1000
 stop_server
-head_length=$(printf 'HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n' | wc -c)
 shown_length=$(value shown-length)
-[ "$shown_length" = $((65536 - head_length)) ] && [ -n "$(value ended-by-itself-ms)" ] \
+# Reception stops at its limit by itself; the box shows 2,000 characters and an ellipsis.
+[ "$shown_length" = 2001 ] && [ -n "$(value ended-by-itself-ms)" ] \
     && [ "$(value recorded)" = yes ]
-check "endless answer: cut at 64 KiB (${shown_length:-?} characters shown)" $?
+check "endless answer: reception ends at its limit, ${shown_length:-?} characters shown" $?
 
 if command -v xvfb-run >/dev/null; then
     # The box needs a display; restart this prefix's Wine session inside one.
@@ -161,9 +161,10 @@ if command -v xvfb-run >/dev/null; then
     run_prefix=()
     stop_server
     stopped=$(value stop-ms)
-    # Abandoned, the thread no longer writes the settings field.
+    # The time was recorded before the box opened: leaving the program with it open does not
+    # bring the same box back at the next start.
     [ "$(value box-open)" = yes ] && [ -n "$stopped" ] && [ "$stopped" -le 1100 ] \
-        && [ "$(value recorded)" = no ]
+        && [ "$(value recorded)" = yes ]
     check "exit with the message box open: stop returns in ${stopped:-?} ms" $?
 fi
 

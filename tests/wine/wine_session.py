@@ -64,19 +64,28 @@ class WineSession:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
 
-    def launch(self, exe, *args, debug=None, stderr_path=None, extra_env=None):
-        """Starts a Windows program; returns its Popen."""
+    def launch(self, exe, *args, debug=None, stderr_path=None, extra_env=None, wrapper=()):
+        """Starts a Windows program, through the wrapper command when one is given; returns
+        its Popen."""
         env = dict(self.env)
         env.update(extra_env or {})
         if debug:
             env["WINEDEBUG"] = debug
         stderr = open(stderr_path, "wb") if stderr_path else subprocess.DEVNULL
-        process = subprocess.Popen(["wine", exe, *args], env=env, cwd=os.path.dirname(exe),
+        process = subprocess.Popen([*wrapper, "wine", exe, *args], env=env, cwd=os.path.dirname(exe),
                                    stdout=subprocess.DEVNULL, stderr=stderr)
         if stderr_path:
             stderr.close()
         self.processes.append(process)
         return process
+
+    def restart_server(self, wrapper):
+        """Ends every program of the prefix and starts its wineserver again through the
+        wrapper command. Wine opens files in the server, so the server's rights are what a
+        program's file operations get."""
+        for command in (["wineserver", "-k"], ["wineserver", "-w"], [*wrapper, "wineserver", "-p"]):
+            subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=30)
 
     def run(self, exe, *args, timeout=30):
         """Runs a Windows console program to its end; returns (exit code, stdout text)."""
