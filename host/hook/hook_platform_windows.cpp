@@ -12,10 +12,9 @@ namespace {
 // application that receives the key).
 constexpr UINT kKeepKeyboardState = 0x4;
 
-// Keys whose down state is taken from the asynchronous (system-wide) state.
-constexpr std::array<int, 11> kModifierKeys = {VK_SHIFT,  VK_CONTROL,  VK_MENU,     VK_LSHIFT,
-                                               VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU,
-                                               VK_RMENU,  VK_LWIN,     VK_RWIN};
+// Keys whose down state is taken from the asynchronous (system-wide) state: those that the
+// translation and the hook's decisions read (each read is a call into the system).
+constexpr std::array<int, 5> kModifierKeys = {VK_SHIFT, VK_CONTROL, VK_MENU, VK_LWIN, VK_RWIN};
 
 // SendInput is told the size of this build's INPUT record (40 bytes on x86-64).
 static_assert(sizeof(void*) != 8 || sizeof(INPUT) == 40);
@@ -104,10 +103,18 @@ WindowId Win32HookPlatform::foregroundWindow() {
     return reinterpret_cast<WindowId>(GetForegroundWindow());
 }
 
+DWORD Win32HookPlatform::threadOf(WindowId window) {
+    if (window != threadWindow_) {
+        threadWindow_ = window;
+        thread_ = GetWindowThreadProcessId(toWindow(window), nullptr);
+    }
+    return thread_;
+}
+
 WindowId Win32HookPlatform::focusWindow(WindowId foreground) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    const DWORD thread = GetWindowThreadProcessId(toWindow(foreground), nullptr);
+    const DWORD thread = threadOf(foreground);
     if (thread == 0 || !GetGUIThreadInfo(thread, &info)) return 0;
     return reinterpret_cast<WindowId>(info.hwndFocus);
 }
@@ -134,8 +141,7 @@ std::size_t Win32HookPlatform::processName(WindowId window,
 
 int Win32HookPlatform::translate(uint32_t virtualKey, uint32_t scanCode, const KeyStateArray& state,
                                  WindowId window, std::span<char16_t, kTranslationUnits> buffer) {
-    const DWORD thread = GetWindowThreadProcessId(toWindow(window), nullptr);
-    HKL layout = GetKeyboardLayout(thread);
+    HKL layout = GetKeyboardLayout(threadOf(window));
     return ToUnicodeEx(virtualKey, scanCode, state.data(), reinterpret_cast<LPWSTR>(buffer.data()),
                        static_cast<int>(buffer.size()), kKeepKeyboardState, layout);
 }
@@ -160,6 +166,7 @@ std::size_t Win32HookPlatform::sendInput(std::span<const KeyEvent> events) {
         }
     }
     if (count == 0) return 0;
+    const InjectionTimer timer;
     return SendInput(count, inputs.data(), sizeof(INPUT));
 }
 

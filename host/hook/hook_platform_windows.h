@@ -32,7 +32,12 @@ class Win32HookPlatform : public HookPlatform {
     void postCommand(HostCommand command) override;
 
   private:
+    // The thread of a window, asked again only for another window.
+    DWORD threadOf(WindowId window);
+
     HWND commandWindow_ = nullptr;
+    WindowId threadWindow_ = 0;
+    DWORD thread_ = 0;
     DeletionGranularity granularity_;
     WORD backspaceScanCode_;
 };

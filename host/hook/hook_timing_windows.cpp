@@ -11,6 +11,7 @@ struct Sample {
     uint16_t virtualKey;
     uint8_t flags;  // 1 injected, 2 key down, 4 swallowed
     int64_t ticks;
+    int64_t injectionTicks;
 };
 
 bool gTimingStarted = false;
@@ -20,6 +21,13 @@ LARGE_INTEGER gFrequency{};
 // Room for a benchmark run; later calls are not recorded.
 std::array<Sample, 1 << 16> gSamples;
 std::size_t gSampleCount = 0;
+int64_t gInjectionTicks = 0;  // in SendInput during the current call
+
+int64_t now() {
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart;
+}
 
 }  // namespace
 
@@ -38,11 +46,12 @@ void writeHookTiming() {
     if (file == INVALID_HANDLE_VALUE) return;
     for (std::size_t i = 0; i < gSampleCount; ++i) {
         const Sample& sample = gSamples[i];
-        char line[64];
-        const double micros = 1e6 * double(sample.ticks) / double(gFrequency.QuadPart);
-        const int length = std::snprintf(line, sizeof(line), "%u %d %d %d %.2f\n",
-                                         sample.virtualKey, sample.flags & 1,
-                                         (sample.flags >> 1) & 1, (sample.flags >> 2) & 1, micros);
+        char line[80];
+        const double perTick = 1e6 / double(gFrequency.QuadPart);
+        const int length =
+            std::snprintf(line, sizeof(line), "%u %d %d %d %.2f %.2f\n", sample.virtualKey,
+                          sample.flags & 1, (sample.flags >> 1) & 1, (sample.flags >> 2) & 1,
+                          perTick * double(sample.ticks), perTick * double(sample.injectionTicks));
         DWORD written = 0;
         if (length > 0) WriteFile(file, line, static_cast<DWORD>(length), &written, nullptr);
     }
@@ -50,18 +59,32 @@ void writeHookTiming() {
 }
 
 HookTimer::HookTimer() {
-    if (gTimingEnabled) QueryPerformanceCounter(&start_);
+    if (!gTimingEnabled) return;
+    outerInjection_ = gInjectionTicks;
+    gInjectionTicks = 0;
+    start_.QuadPart = now();
+}
+
+HookTimer::~HookTimer() {
+    if (gTimingEnabled) gInjectionTicks = outerInjection_;
+}
+
+InjectionTimer::InjectionTimer() {
+    if (gTimingEnabled) start_.QuadPart = now();
+}
+
+InjectionTimer::~InjectionTimer() {
+    if (gTimingEnabled) gInjectionTicks += now() - start_.QuadPart;
 }
 
 void HookTimer::record(const HookEvent& event, bool swallowed) const {
     if (!gTimingEnabled || gSampleCount == gSamples.size()) return;
-    LARGE_INTEGER end;
-    QueryPerformanceCounter(&end);
+    const int64_t end = now();
     const bool down = event.message == kWmKeyDown || event.message == kWmSysKeyDown;
     const auto flags = static_cast<uint8_t>(((event.flags & kFlagInjected) != 0 ? 1 : 0) |
                                             (down ? 2 : 0) | (swallowed ? 4 : 0));
-    gSamples[gSampleCount++] =
-        Sample{static_cast<uint16_t>(event.virtualKey), flags, end.QuadPart - start_.QuadPart};
+    gSamples[gSampleCount++] = Sample{static_cast<uint16_t>(event.virtualKey), flags,
+                                      end - start_.QuadPart, gInjectionTicks};
 }
 
 }  // namespace talvorn
