@@ -1,7 +1,7 @@
 """Tests under Wine of what happens around the typing: a click or another focused control
-starts a new word, a browser's inline completion does not eat a letter, Backspaces match
-what one Backspace deletes in the application, and the watchdog brings back a hook that
-was removed.
+starts a new word, a browser's inline completion does not eat a letter, Caps Lock does not
+change the letters, Backspaces match what one Backspace deletes in the application, and the
+watchdog brings back a hook that was removed.
 
     python3 text_safety.py DIST_FOLDER BIN_FOLDER
 
@@ -119,6 +119,17 @@ def test_inline_completion(results, session, bin_folder):
     close(other)
 
 
+def test_caps_lock(results, session, bin_folder):
+    """Caps Lock left on does not turn t (त) into T (ट)."""
+    app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"), "caps")
+    app.clear()
+    app.keys("Caps_Lock")
+    app.type("tI")
+    results.expect_equal("with Caps Lock on, t I still gives ती", app.wait_for_text("ती"), "ती")
+    app.keys("Caps_Lock")
+    close(app)
+
+
 def test_deletion_granularity(results, session, bin_folder, program):
     """Applications that delete a whole cluster or a whole character per Backspace."""
     excel = app_named(session, bin_folder, "EXCEL.EXE", "--delete=cluster")
@@ -183,6 +194,7 @@ def main():
         if results.check("the program starts", program.wait_until_ready()):
             test_new_word_on_click_and_focus(results, session, bin_folder)
             test_inline_completion(results, session, bin_folder)
+            test_caps_lock(results, session, bin_folder)
             test_deletion_granularity(results, session, bin_folder, program)
             test_watchdog(results, session, bin_folder, program)
         program.kill_leftover()
