@@ -39,11 +39,20 @@ def close(app):
     app.process.wait(timeout=10)
 
 
-def typed_in(app, keys, before=()):
-    """The text after a fresh start of the fields and the keys typed."""
+def focus_once(app):
+    """Makes the window active, and gives Wine time to finish the change of focus: keys
+    that arrive while it still goes on may reach another window."""
+    app.focus()
+    time.sleep(0.2)
+
+
+def typed_in(app, keys):
+    """The text after a fresh start of the fields and the keys typed (Home first, which
+    starts a new word)."""
     app.clear()
-    app.keys("Home", *before)
-    app.type(keys)
+    focus_once(app)
+    app.session.xdotool("key", "Home")
+    app.session.xdotool("type", "--delay", "60", keys)
     time.sleep(0.3)
     return app.text()
 
@@ -68,7 +77,8 @@ def test_new_word_on_click_and_focus(results, session, bin_folder):
     expected = f"क\n{SECOND_FIELD}ह"
 
     app.clear()
-    app.type("k")
+    focus_once(app)
+    session.xdotool("type", "--delay", "60", "k")
     app.wait_for_text(f"क\n{SECOND_FIELD}")
     open(app.output + ".focus2", "wb").close()  # the program moves the focus itself
     wait_until(lambda: not os.path.exists(app.output + ".focus2"), 5)
@@ -77,7 +87,8 @@ def test_new_word_on_click_and_focus(results, session, bin_folder):
                          app.wait_for_text(expected), expected)
 
     app.clear()
-    app.type("k")
+    focus_once(app)
+    session.xdotool("type", "--delay", "60", "k")
     app.wait_for_text(f"क\n{SECOND_FIELD}")
     session.xdotool(*click_end)
     session.xdotool("type", "--delay", "60", "h")
@@ -123,10 +134,11 @@ def test_caps_lock(results, session, bin_folder):
     """Caps Lock left on does not turn t (त) into T (ट)."""
     app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"), "caps")
     app.clear()
-    app.keys("Caps_Lock")
-    app.type("tI")
+    focus_once(app)
+    session.xdotool("key", "Caps_Lock")
+    session.xdotool("type", "--delay", "60", "tI")
     results.expect_equal("with Caps Lock on, t I still gives ती", app.wait_for_text("ती"), "ती")
-    app.keys("Caps_Lock")
+    session.xdotool("key", "Caps_Lock")
     close(app)
 
 
@@ -145,11 +157,12 @@ def test_deletion_granularity(results, session, bin_folder, program):
     word = app_named(session, bin_folder, "WINWORD.EXE", "--delete=character")
     expected = "\U0001160E\U00011630\U0001162C"
     word.clear()
-    word.keys("Home", "F9")  # Marathi Modi, the last language
-    word.type("kaaSh")
+    focus_once(word)
+    session.xdotool("key", "Home", "F9")  # Marathi Modi, the last language
+    session.xdotool("type", "--delay", "60", "kaaSh")
     results.expect_equal("an editor deleting characters: Marathi Modi k a a S h gives 𑘎𑘰𑘬",
                          word.wait_for_text(expected), expected)
-    word.keys("F9", "ctrl+q")
+    session.xdotool("key", "F9", "ctrl+q")
     results.expect_equal("the program ends", program.wait_for_exit(), 0, program.wine_output())
     close(word)
 
