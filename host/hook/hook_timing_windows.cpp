@@ -19,7 +19,7 @@ bool gTimingEnabled = false;
 wchar_t gTimingPath[MAX_PATH] = {};
 LARGE_INTEGER gFrequency{};
 // Room for a benchmark run; later calls are not recorded.
-std::array<Sample, 1 << 16> gSamples;
+std::array<Sample, 1 << 14> gSamples;
 std::size_t gSampleCount = 0;
 int64_t gInjectionTicks = 0;  // in SendInput during the current call
 
