@@ -1,6 +1,7 @@
 // A window with EDIT controls for the end-to-end tests under Wine.
 //
-//   edit_app.exe [--two-fields] [--complete] [--delete=cluster|character] OUTPUT_FILE
+//   edit_app.exe [--two-fields] [--complete] [--delete=cluster|character] [--log-backspaces]
+//                OUTPUT_FILE
 //
 // Every change of the text is written to OUTPUT_FILE as raw UTF-16LE (no byte order mark),
 // so the test sees exactly the code units the control holds; with --two-fields the second
@@ -16,6 +17,8 @@
 //                       (Devanagari), as a spreadsheet's cell editor does;
 //   --delete=character  one Backspace deletes a whole code point (both halves of a
 //                       surrogate pair), as Windows' own controls do.
+// With --log-backspaces, each Backspace press adds a line to OUTPUT_FILE.keys: its scan code
+// and the extra information of its message, in hexadecimal.
 #include <windows.h>
 
 #include <string>
@@ -34,6 +37,7 @@ enum class Deletion { Unit, Character, Cluster };
 struct Options {
     bool twoFields = false;
     bool complete = false;
+    bool logBackspaces = false;
     Deletion deletion = Deletion::Unit;
     std::wstring output;
 };
@@ -51,6 +55,7 @@ Options parseOptions(std::wstring line) {
         line = end == std::wstring::npos ? L"" : line.substr(end + 1);
         if (option == L"--two-fields") options.twoFields = true;
         if (option == L"--complete") options.complete = true;
+        if (option == L"--log-backspaces") options.logBackspaces = true;
         if (option == L"--delete=cluster") options.deletion = Deletion::Cluster;
         if (option == L"--delete=character") options.deletion = Deletion::Character;
     }
@@ -170,7 +175,21 @@ void completeInline(HWND edit) {
     }
 }
 
+void logBackspace(LPARAM lParam) {
+    const std::wstring path = gOptions.output + L".keys";
+    HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    char line[64];
+    const int length = wsprintfA(line, "%x %lx\n", static_cast<unsigned>((lParam >> 16) & 0xFF),
+                                 static_cast<unsigned long>(GetMessageExtraInfo()));
+    DWORD written = 0;
+    WriteFile(file, line, static_cast<DWORD>(length), &written, nullptr);
+    CloseHandle(file);
+}
+
 LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && wParam == VK_BACK && gOptions.logBackspaces) logBackspace(lParam);
     if (message == WM_CHAR && wParam == VK_BACK && gOptions.deletion != Deletion::Unit) {
         deleteBackward(edit);
         return 0;

@@ -23,6 +23,7 @@ MODI = ("Talvorn Indic", "Marathi Modi")
 # The second field of the two-field application.
 SECOND_FIELD = "abc"
 DROP_HOOK_MS = 3000
+INJECTED_TAG = 0x54616C76
 
 
 def app_named(session, bin_folder, name, *options):
@@ -130,6 +131,22 @@ def test_inline_completion(results, session, bin_folder):
     close(other)
 
 
+def test_injected_backspaces(results, session, bin_folder):
+    """Remote-desktop clients drop a Backspace without a scan code; the program's own events
+    carry its tag."""
+    app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"), "backspaces",
+                  ("--log-backspaces",))
+    results.expect_equal("k h gives ख", typed_in(app, "kh"), "ख")
+    try:
+        with open(app.output + ".keys") as file:
+            lines = file.read().split()
+    except FileNotFoundError:
+        lines = []
+    results.expect_equal("the injected Backspace carries the scan code 0E and the tag",
+                         lines, ["e", f"{INJECTED_TAG:x}"])
+    close(app)
+
+
 def test_caps_lock(results, session, bin_folder):
     """Caps Lock left on does not turn t (त) into T (ट)."""
     app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"), "caps")
@@ -208,6 +225,7 @@ def main():
             test_new_word_on_click_and_focus(results, session, bin_folder)
             test_inline_completion(results, session, bin_folder)
             test_caps_lock(results, session, bin_folder)
+            test_injected_backspaces(results, session, bin_folder)
             test_deletion_granularity(results, session, bin_folder, program)
             test_watchdog(results, session, bin_folder, program)
         program.kill_leftover()
