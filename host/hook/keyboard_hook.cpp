@@ -138,7 +138,7 @@ bool KeyboardHook::runShortcut(const ShortcutKey& press, HookVerdict& verdict) {
     if (press.equals(settings_.ToggleKey)) {
         // Inline, so that the very next key already goes to the new language.
         toggle_.toggleLanguage();
-        injected_.clear();
+        resetWord();  // also when the language stayed: keyboard and host forget together
         platform_.setForegroundWindow(lastForeground_);
     } else if (press.equals(settings_.HelpKey)) {
         platform_.postCommand(HostCommand::ShowHelp);

@@ -176,7 +176,8 @@ TEST_F(HookTest, ToggleRunsInlineSoThatTheNextKeyGoesToTheNewKeyboard) {
     EXPECT_EQ(toggle.calls, 1);
     EXPECT_EQ(platform.focused, std::vector<WindowId>{7});
     down('K');
-    EXPECT_EQ(otherKeyboard->processCalls.size(), 1u);
+    ASSERT_EQ(otherKeyboard->processCalls.size(), 1u);
+    EXPECT_EQ(otherKeyboard->processCalls[0].resetsBefore, 1);  // a new word in the new language
     EXPECT_TRUE(scripted->processCalls.empty());
 }
 
