@@ -4,6 +4,7 @@
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
 #   3. Windows cross build: the distribution folder, zip and installer, exports and imports
 #   4. end-to-end tests of the distribution and the installer under Wine on a virtual display
+#      (typing, clicks and inline completion, Backspace granularity, the hook watchdog, the windows)
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +47,7 @@ if [ -x tests/wine/update_check_test.sh ]; then
     stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \
         tests/wine/update_check_test.sh
 fi
+stage "text around the typing and the hook watchdog under Wine" tests/wine/text_safety.sh build/windows
 if [ -x tests/wine/ui_e2e.sh ]; then
     stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 fi

@@ -1,12 +1,15 @@
 // What the keyboard hook needs from the platform, as plain values. The Win32 layer implements
-// it over GetKeyboardState, GetForegroundWindow, ToUnicodeEx, SendInput, SetForegroundWindow
-// and PostMessageW; tests implement it with a recorder.
+// it over GetKeyboardState, GetForegroundWindow, GetGUIThreadInfo, ToUnicodeEx, SendInput,
+// SetForegroundWindow and PostMessageW; tests implement it with a recorder.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "deletion_granularity.h"
+#include "process_name.h"
 
 namespace talvorn {
 
@@ -29,9 +32,20 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
+// Every event the host injects carries this tag (dwExtraInfo), so that the hook knows its own.
+inline constexpr std::uintptr_t kInjectedEventTag = 0x54616C76;  // "Talv"
+
 // Host commands that open windows or end the program. The hook never runs them itself: it
 // posts them to the main window, which runs them from its message loop.
-enum class HostCommand { ShowHelp, ShowKeyboard, ShowSettings, ExitProgram, ShowMenu };
+enum class HostCommand {
+    ShowHelp,
+    ShowKeyboard,
+    ShowSettings,
+    ExitProgram,
+    ShowMenu,
+    // A balloon: the window refused the injected keys (it runs as administrator).
+    ShowCannotTypeNotice,
+};
 
 class HookPlatform {
   public:
@@ -40,13 +54,22 @@ class HookPlatform {
     // The up-to-date state of all 256 virtual keys (GetKeyState(0), then GetKeyboardState).
     virtual void readKeyState(KeyStateArray& state) = 0;
     virtual WindowId foregroundWindow() = 0;
+    // The control with the keyboard focus in that window's thread; 0 when unknown.
+    virtual WindowId focusWindow(WindowId foreground) = 0;
+    // The file name of the program that owns the window (e.g. "chrome.exe"): the number of
+    // units written, 0 when unknown.
+    virtual std::size_t processName(WindowId window,
+                                    std::span<char16_t, kProcessNameUnits> name) = 0;
+    // How much one Backspace deletes in this platform's own text boxes.
+    virtual DeletionGranularity platformGranularity() = 0;
     // The characters the key gives in the layout of that window's thread, with this key
     // state, without changing the keyboard state of the system (ToUnicodeEx with flag bit 2):
     // a count > 0 of units written to buffer, 0 for none, negative for a dead key.
     virtual int translate(uint32_t virtualKey, uint32_t scanCode, const KeyStateArray& state,
                           WindowId window, std::span<char16_t, kTranslationUnits> buffer) = 0;
-    // Injects all events in one call (one SendInput).
-    virtual void sendInput(std::span<const KeyEvent> events) = 0;
+    // Injects all events in one call (one SendInput), each tagged with kInjectedEventTag;
+    // returns how many the system took (fewer when the target refuses them).
+    virtual std::size_t sendInput(std::span<const KeyEvent> events) = 0;
     virtual void setForegroundWindow(WindowId window) = 0;
     // Posts the command to the main window and returns at once.
     virtual void postCommand(HostCommand command) = 0;

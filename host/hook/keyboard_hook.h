@@ -2,11 +2,13 @@
 // are translated, which fire a shortcut, what is injected and when the press is swallowed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "hook_platform.h"
 #include "ime_keyboard.h"
+#include "injected_text.h"
 #include "key_output.h"
 #include "keyboard_manager.h"
 #include "talvorn_ime_settings.h"
@@ -19,7 +21,8 @@ struct HookEvent {
     uint32_t message = 0;  // wParam: WM_KEYDOWN, WM_SYSKEYDOWN, ...
     uint32_t virtualKey = 0;
     uint32_t scanCode = 0;
-    uint32_t flags = 0;  // LLKHF_INJECTED 0x10, LLKHF_ALTDOWN 0x20
+    uint32_t flags = 0;            // LLKHF_INJECTED 0x10, LLKHF_ALTDOWN 0x20
+    std::uintptr_t extraInfo = 0;  // dwExtraInfo: kInjectedEventTag on the host's own events
 };
 
 inline constexpr uint32_t kWmKeyDown = 0x0100;
@@ -27,8 +30,14 @@ inline constexpr uint32_t kWmSysKeyDown = 0x0104;
 inline constexpr uint32_t kFlagInjected = 0x10;
 inline constexpr uint32_t kFlagAltDown = 0x20;
 
-// The longest edit: its Backspace pairs, then its character pairs.
-inline constexpr std::size_t kMaxEditEvents = 2 * (kMaxEditBackspaces + kMaxEditCharacters);
+// The character typed and deleted again before an edit in an application that completes
+// inline: it replaces a selected completion, so that the Backspaces reach the letters.
+inline constexpr char16_t kThrowawayCharacter = 0x200B;
+
+// The longest edit as pairs of events: the throwaway character, the Backspaces (one more for
+// the throwaway character), a cluster's part typed again and the keyboard's characters.
+inline constexpr std::size_t kMaxEditEvents =
+    2 * (1 + kMaxEditBackspaces + 1 + kInjectedTextUnits + kMaxEditCharacters);
 
 // Switches to the last selected language (the toggle shortcut). Runs inside the hook, so it
 // must be quick and must not wait for the user.
@@ -47,6 +56,8 @@ class KeyboardHook {
 
     // Swallow: the hook procedure returns 1; Pass: it calls CallNextHookEx.
     HookVerdict onKeyEvent(const HookEvent& event) noexcept;
+    // A mouse button went down anywhere: the caret may have moved, a new word begins.
+    void onMouseButton() noexcept;
 
   private:
     struct Modifiers {
@@ -54,7 +65,11 @@ class KeyboardHook {
         bool alt = false;
     };
 
-    void noteForegroundWindow();
+    // Starts a new word: the keyboard forgets its keys, the host what it typed.
+    void resetWord();
+    // A new word when the foreground window or its focused control changed.
+    void noteTarget();
+    void readApplicationProfile(WindowId window);
     // Translates with Ctrl and Alt removed, then runs a shortcut or processes the characters.
     HookVerdict handleCharacterKey(const HookEvent& event, KeyStateArray& state,
                                    Modifiers modifiers);
@@ -62,13 +77,25 @@ class KeyboardHook {
     bool runShortcut(const ShortcutKey& press, HookVerdict& verdict);
     HookVerdict processCharacters(const char16_t* characters, std::size_t count,
                                   Modifiers modifiers);
-    void inject(const KeyOutput& output);
+    // Types the keyboard's edit; false when the system did not take all of its events.
+    bool inject(const KeyOutput& output);
+    // Characters that reached the application unchanged.
+    void notePassedCharacters(const char16_t* characters, std::size_t count, Modifiers modifiers);
+    // The target refused the injected keys: a new word, and a notice once per window.
+    void injectionRefused();
 
     HookPlatform& platform_;
     KeyboardManager& keyboards_;
     const TalvornIMESettings& settings_;
     LanguageToggle& toggle_;
     WindowId lastForeground_ = 0;
+    WindowId lastFocus_ = 0;
+    DeletionGranularity granularity_ = DeletionGranularity::Character;
+    bool completesInline_ = false;
+    InjectedText injected_;
+    // Windows already told that they refuse injected keys, the latest last.
+    std::array<WindowId, 8> refusingWindows_{};
+    std::size_t nextRefusingWindow_ = 0;
 };
 
 }  // namespace talvorn

@@ -6,12 +6,12 @@ namespace talvorn {
 
 KeyboardManager::KeyboardManager(LibraryLoader& loader) : loader_(loader) {
     auto builtIn = std::make_unique<Keyboard>();
-    current_ = last_ = builtIn.get();
+    current_ = last_ = builtIn_ = builtIn.get();
     keyboards_.emplace(builtIn->getKBName(), std::move(builtIn));
 }
 
 KeyboardManager::~KeyboardManager() {
-    current_ = last_ = firstPlugin_ = nullptr;
+    current_ = last_ = firstPlugin_ = builtIn_ = nullptr;
     keyboards_.clear();
 }
 

@@ -40,6 +40,8 @@ class KeyboardManager {
     Keyboard& currentKeyboard() const { return *current_; }
     Keyboard& lastKeyboard() const { return *last_; }
     Keyboard* firstPluginKeyboard() const { return firstPlugin_; }
+    // True while the built-in English keyboard is current (cheap: the hook asks on every key).
+    bool builtInIsCurrent() const { return current_ == builtIn_; }
     std::size_t keyboardCount() const { return keyboards_.size(); }
     const KeyboardMap& keyboards() const { return keyboards_; }
 
@@ -52,6 +54,7 @@ class KeyboardManager {
     Keyboard* current_ = nullptr;
     Keyboard* last_ = nullptr;
     Keyboard* firstPlugin_ = nullptr;
+    Keyboard* builtIn_ = nullptr;
 };
 
 }  // namespace talvorn

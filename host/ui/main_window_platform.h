@@ -30,6 +30,9 @@ class MainWindowPlatform {
     virtual void openKeyboardHelp() = 0;
     // The current keyboard or language changed: an open help window shows the new picture.
     virtual void currentKeyboardChanged() = 0;
+    // Asks the main window to show the new language (tray icon and tip, keyboard picture)
+    // once the message loop runs again: a switch by the toggle key happens inside the hook.
+    virtual void postLanguageChanged() = 0;
     virtual bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) = 0;
     // A warning message box: the settings could not be saved.
     virtual void showSaveFailure(const std::u16string& text) = 0;

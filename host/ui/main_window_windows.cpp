@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "hook_watchdog_windows.h"
 #include "host_windows_windows.h"
 #include "menu_commands.h"
 #include "resource.h"
@@ -16,6 +17,7 @@ namespace talvorn {
 namespace {
 
 constexpr UINT kTrayCallbackMessage = WM_USER + 2;
+constexpr UINT kLanguageChangedMessage = WM_APP + 2;
 constexpr DWORD kBalloonTimeoutMs = 10000;
 // The structure up to guidItem: the layout every Windows since 2000 accepts.
 constexpr DWORD kNotifyIconDataSize = NOTIFYICONDATAW_V2_SIZE;
@@ -86,7 +88,7 @@ bool Win32MainWindow::create() {
 }
 
 void Win32MainWindow::destroy() {
-    removeKeyboardHook();
+    removeHook();
     hookPlatform_.setCommandWindow(nullptr);
     if (dialog_ != nullptr) DestroyWindow(dialog_);
     dialog_ = nullptr;
@@ -106,11 +108,17 @@ void Win32MainWindow::postQuit() {
 }
 
 void Win32MainWindow::installHook() {
-    if (hook_ != nullptr) installKeyboardHook(instance_, *hook_);
+    if (hook_ == nullptr || !installInputHooks(instance_, *hook_)) return;
+    startHookWatchdog(hookPlatform_.commandWindow());
 }
 
 void Win32MainWindow::removeHook() {
-    removeKeyboardHook();
+    stopHookWatchdog(hookPlatform_.commandWindow());
+    removeInputHooks();
+}
+
+void Win32MainWindow::postLanguageChanged() {
+    PostMessageW(hookPlatform_.commandWindow(), kLanguageChangedMessage, 0, 0);
 }
 
 void Win32MainWindow::openKeyboardHelp() {
@@ -198,8 +206,11 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
         case kHostCommandMessage:
             runHostCommand(static_cast<HostCommand>(wParam));
             return TRUE;
+        case kLanguageChangedMessage:
+            app_->showCurrentLanguage();
+            return TRUE;
         default:
-            return FALSE;
+            return handleWatchdogMessage(dialog, message, wParam) ? TRUE : FALSE;
     }
 }
 
@@ -228,7 +239,23 @@ void Win32MainWindow::runHostCommand(HostCommand command) {
         case HostCommand::ShowSettings:
             showSettingsDialog(*app_, instance_);
             break;
+        case HostCommand::ShowCannotTypeNotice:
+            showCannotTypeNotice();
+            break;
     }
+}
+
+void Win32MainWindow::showCannotTypeNotice() {
+    NOTIFYICONDATAW notify{};
+    notify.cbSize = kNotifyIconDataSize;
+    notify.hWnd = dialog_;
+    notify.uID = IDI_TRAY;
+    notify.uFlags = NIF_INFO;
+    copyText(notify.szInfoTitle, kProgramName);
+    copyText(notify.szInfo, kCannotTypeNotice);
+    notify.uTimeout = kBalloonTimeoutMs;
+    notify.dwInfoFlags = NIIF_WARNING;
+    Shell_NotifyIconW(NIM_MODIFY, &notify);
 }
 
 void Win32MainWindow::showMenu() {

@@ -36,6 +36,7 @@ class Win32MainWindow : public MainWindowPlatform {
     void removeHook() override;
     void openKeyboardHelp() override;
     void currentKeyboardChanged() override;
+    void postLanguageChanged() override;
     bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) override;
     void showSaveFailure(const std::u16string& text) override;
 
@@ -43,6 +44,8 @@ class Win32MainWindow : public MainWindowPlatform {
     static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     void runHostCommand(HostCommand command);
+    // A balloon: an application refused the injected keys.
+    void showCannotTypeNotice();
     void showMenu();
     void runMenuAction(MenuAction action, HWND previousForeground);
     void showAbout();

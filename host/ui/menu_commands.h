@@ -20,6 +20,9 @@ inline constexpr const char16_t* kAlreadyRunningMessage =
 inline constexpr const char16_t* kNoKeyboardMessage =
     u"TalvornIME did not find any keyboard layout. Please extract all the files and try to "
     u"run it again.";
+inline constexpr const char16_t* kCannotTypeNotice =
+    u"TalvornIME cannot type into programs that run as administrator. To type into them, start "
+    u"TalvornIME as administrator (right-click it, then Run as administrator).";
 inline constexpr const char16_t* kSingleInstanceMutexName = u"6F1C0B52-9D3E-4A77-B208-5E94C1D7A3F6";
 
 // The tray tip holds at most 127 characters (szTip of 128).

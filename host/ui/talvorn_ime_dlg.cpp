@@ -89,6 +89,11 @@ void TalvornIMEDlg::selectById(int32_t id) {
     currentId_ = id;
     settings_.CurrentSelectedKeyboard = choice.keyboard;
     settings_.CurrentSelectedLanguage = choice.language;
+    platform_.postLanguageChanged();
+}
+
+void TalvornIMEDlg::showCurrentLanguage() {
+    if (!running_) return;
     platform_.currentKeyboardChanged();
     updateTrayIcon(TrayIconAction::Modify, false);
 }

@@ -58,6 +58,8 @@ class TalvornIMEDlg : public LanguageToggle {
     void selectById(int32_t id);
     // Back to the last selected language.
     void toggleLanguage() override;
+    // After a switch, from the message loop: the tray icon and the keyboard picture follow.
+    void showCurrentLanguage();
 
     // Fills a freshly loaded tray menu: language entries, check marks, shortcut texts.
     void prepareMenu(TrayMenu& menu);

@@ -41,14 +41,21 @@ class QuietPlatform : public HookPlatform {
   public:
     void readKeyState(KeyStateArray& state) override { state.fill(0); }
     WindowId foregroundWindow() override { return 1; }
+    WindowId focusWindow(WindowId) override { return 2; }
+    std::size_t processName(WindowId, std::span<char16_t, kProcessNameUnits> name) override {
+        name[0] = u'x';
+        return 1;
+    }
+    DeletionGranularity platformGranularity() override { return DeletionGranularity::Cluster; }
     int translate(uint32_t virtualKey, uint32_t, const KeyStateArray&, WindowId,
                   std::span<char16_t, kTranslationUnits> buffer) override {
         buffer[0] = static_cast<char16_t>(virtualKey + 32);
         return 1;
     }
-    void sendInput(std::span<const KeyEvent> batch) override {
+    std::size_t sendInput(std::span<const KeyEvent> batch) override {
         ++batches;
         events += batch.size();
+        return batch.size();
     }
     void setForegroundWindow(WindowId) override {}
     void postCommand(HostCommand) override {}

@@ -2,6 +2,7 @@
 // screen, a recording tray menu and main-window platform.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -87,6 +88,16 @@ class FakeHookPlatform : public HookPlatform {
         state = keyState;
     }
     WindowId foregroundWindow() override { return foreground; }
+    WindowId focusWindow(WindowId) override { return focus; }
+    std::size_t processName(WindowId window, std::span<char16_t, kProcessNameUnits> name) override {
+        const auto entry = processes.find(window);
+        if (entry == processes.end()) return 0;
+        ++processNameReads;
+        const std::size_t count = std::min(entry->second.size(), name.size());
+        std::copy_n(entry->second.begin(), count, name.begin());
+        return count;
+    }
+    DeletionGranularity platformGranularity() override { return granularity; }
     int translate(uint32_t virtualKey, uint32_t, const KeyStateArray& state, WindowId window,
                   std::span<char16_t, kTranslationUnits> buffer) override {
         translatedWith.push_back(state);
@@ -105,8 +116,9 @@ class FakeHookPlatform : public HookPlatform {
         }
         return static_cast<int>(count);
     }
-    void sendInput(std::span<const KeyEvent> events) override {
+    std::size_t sendInput(std::span<const KeyEvent> events) override {
         batches.emplace_back(events.begin(), events.end());
+        if (refuseInput) return 0;
         for (const KeyEvent& event : events) {
             if (event.keyUp) continue;
             if (event.virtualKey == 8) {
@@ -115,6 +127,7 @@ class FakeHookPlatform : public HookPlatform {
                 screen.push_back(event.character);
             }
         }
+        return events.size();
     }
     void setForegroundWindow(WindowId window) override { focused.push_back(window); }
     void postCommand(HostCommand command) override { posted.push_back(command); }
@@ -124,11 +137,16 @@ class FakeHookPlatform : public HookPlatform {
 
     KeyStateArray keyState{};
     WindowId foreground = 1;
-    std::map<uint32_t, std::u16string> layout;         // virtual key to characters ("" = dead key)
+    WindowId focus = 0;
+    std::map<WindowId, std::u16string> processes;                 // program file name by window
+    DeletionGranularity granularity = DeletionGranularity::Unit;  // the screen deletes units
+    bool refuseInput = false;                   // as SendInput into a window of higher integrity
+    std::map<uint32_t, std::u16string> layout;  // virtual key to characters ("" = dead key)
     std::map<uint32_t, std::u16string> shiftedLayout;  // the same with Shift, where it differs
     std::u16string screen;
 
     int keyStateReads = 0;
+    int processNameReads = 0;
     std::vector<KeyStateArray> translatedWith;
     std::vector<WindowId> translatedFor;
     std::vector<std::vector<KeyEvent>> batches;
@@ -174,6 +192,7 @@ class FakeMainWindowPlatform : public MainWindowPlatform {
     void removeHook() override { calls.push_back("removeHook"); }
     void openKeyboardHelp() override { calls.push_back("openKeyboardHelp"); }
     void currentKeyboardChanged() override { calls.push_back("currentKeyboardChanged"); }
+    void postLanguageChanged() override { calls.push_back("postLanguageChanged"); }
     bool updateTrayIcon(TrayIconAction action, const TrayIconData& data) override {
         calls.push_back("updateTrayIcon");
         trayUpdates.emplace_back(action, data);

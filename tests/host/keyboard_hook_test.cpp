@@ -176,7 +176,8 @@ TEST_F(HookTest, ToggleRunsInlineSoThatTheNextKeyGoesToTheNewKeyboard) {
     EXPECT_EQ(toggle.calls, 1);
     EXPECT_EQ(platform.focused, std::vector<WindowId>{7});
     down('K');
-    EXPECT_EQ(otherKeyboard->processCalls.size(), 1u);
+    ASSERT_EQ(otherKeyboard->processCalls.size(), 1u);
+    EXPECT_EQ(otherKeyboard->processCalls[0].resetsBefore, 1);  // a new word in the new language
     EXPECT_TRUE(scripted->processCalls.empty());
 }
 
@@ -282,7 +283,123 @@ TEST_F(HookTest, AHugeBackspaceCountIsCutToTheEventBuffer) {
     manager.addKeyboard(std::move(greedy));
     down('K');
     ASSERT_EQ(platform.batches.size(), 1u);
-    EXPECT_EQ(platform.batches[0].size(), kMaxEditEvents - 2 * (kMaxEditCharacters - 1));
+    EXPECT_EQ(platform.batches[0].size(), 2 * (kMaxEditBackspaces + 1u));
+}
+
+TEST_F(HookTest, AClickOrAnotherFocusedControlStartsANewWord) {
+    down('K');
+    const int afterFirstKey = scripted->resets;
+    hook.onMouseButton();
+    EXPECT_EQ(scripted->resets, afterFirstKey + 1);
+    down('A');
+    EXPECT_EQ(scripted->resets, afterFirstKey + 1);  // the same control: no second reset
+    platform.focus = 5;                              // e.g. Tab moved to the next field
+    down('B');
+    ASSERT_EQ(scripted->processCalls.size(), 3u);
+    EXPECT_EQ(scripted->processCalls[2].resetsBefore, afterFirstKey + 2);
+}
+
+TEST_F(HookTest, TheHostsOwnEventsPassAtOnceAndOtherInjectedKeysPassToo) {
+    EXPECT_EQ(hook.onKeyEvent(HookEvent{0, kWmKeyDown, 'K', 0, kFlagInjected, kInjectedEventTag}),
+              HookVerdict::Pass);
+    EXPECT_EQ(platform.keyStateReads, 0);
+    EXPECT_EQ(hook.onKeyEvent(HookEvent{0, kWmKeyDown, 'K', 0, kFlagInjected, 12345}),
+              HookVerdict::Pass);
+    // The tag alone, without the system's injected flag, is no proof.
+    EXPECT_EQ(hook.onKeyEvent(HookEvent{0, kWmKeyDown, 'K', 0, 0, kInjectedEventTag}),
+              HookVerdict::Pass);
+    EXPECT_EQ(scripted->processCalls.size(), 1u);
+}
+
+TEST_F(HookTest, AKeyTheTargetRefusesReachesItUnchangedAndTheWordStartsAgain) {
+    platform.refuseInput = true;
+    scripted->answers = {Answer{true, 0, u"x"}, Answer{true, 1, u"y"}, Answer{true, 0, u"z"}};
+    EXPECT_EQ(down('K'), HookVerdict::Pass);
+    EXPECT_EQ(platform.posted, std::vector<HostCommand>{HostCommand::ShowCannotTypeNotice});
+    const int resets = scripted->resets;
+    EXPECT_EQ(down('A'), HookVerdict::Pass);
+    EXPECT_EQ(scripted->resets, resets + 1);
+    EXPECT_EQ(platform.posted.size(), 1u);  // one notice for each window
+    platform.foreground = 2;
+    down('B');
+    EXPECT_EQ(platform.posted.size(), 2u);
+}
+
+TEST_F(HookTest, CapsLockIsIgnoredForAPluginButKeptForEnglish) {
+    platform.keyState[0x14] = 0x01;  // Caps Lock on
+    down('K');
+    manager.selectKeyboard(kBuiltInKeyboardName, kBuiltInLanguage);
+    down('K');
+    ASSERT_EQ(platform.translatedWith.size(), 2u);
+    EXPECT_EQ(platform.translatedWith[0][0x14], 0);
+    EXPECT_EQ(platform.translatedWith[1][0x14], 0x01);
+}
+
+// What one edit sends, by application: the keyboard typed "ab" and now replaces the b.
+class HookApplicationTest : public HookTest {
+  protected:
+    std::vector<KeyEvent> editIn(const std::u16string& processName, uint16_t backspaces) {
+        platform.processes[++window] = processName;
+        platform.foreground = window;
+        platform.batches.clear();
+        scripted->answers = {Answer{true, 0, u"ab"}, Answer{true, backspaces, u"c"}};
+        down('A');
+        down('B');
+        return platform.batches.back();
+    }
+    WindowId window = 10;
+};
+
+TEST_F(HookApplicationTest, InABrowserAnEditThatDeletesBeginsWithAThrowawayCharacter) {
+    const std::vector<KeyEvent> guarded = {{0, kThrowawayCharacter, false},
+                                           {0, kThrowawayCharacter, true},
+                                           {8, 0, false},
+                                           {8, 0, true},
+                                           {8, 0, false},
+                                           {8, 0, true},
+                                           {0, u'c', false},
+                                           {0, u'c', true}};
+    for (const char16_t* browser : {u"chrome.exe", u"MSEDGE.EXE", u"firefox.exe"}) {
+        platform.screen.clear();
+        EXPECT_EQ(editIn(browser, 1), guarded);
+        EXPECT_EQ(platform.screen, u"ac");
+    }
+    EXPECT_EQ(editIn(u"firefox.exe", 0).size(), 2u);  // nothing to delete: no guard
+    EXPECT_EQ(editIn(u"notepad.exe", 1).size(), 4u);
+    EXPECT_EQ(editIn(u"chrome.exe.bak", 1).size(), 4u);
+}
+
+TEST_F(HookApplicationTest, BackspacesFollowTheApplicationsGranularity) {
+    // A Modi letter is two units: the keyboard asks for two Backspaces.
+    scripted->answers = {Answer{true, 0, u"𑘎"}, Answer{true, 2, u"𑘰"}};
+    const auto backspacesIn = [&](const std::u16string& processName) {
+        platform.processes[++window] = processName;
+        platform.foreground = window;
+        platform.batches.clear();
+        scripted->answers = {Answer{true, 0, u"𑘎"}, Answer{true, 2, u"𑘰"}};
+        down('A');
+        down('B');
+        const auto& events = platform.batches.back();
+        return std::count(events.begin(), events.end(), KeyEvent{8, 0, false});
+    };
+    EXPECT_EQ(backspacesIn(u"wine-edit.exe"), 2);  // the platform's default here: units
+    EXPECT_EQ(backspacesIn(u"WinWord.exe"), 1);    // the table's entry wins
+    platform.granularity = DeletionGranularity::Character;
+    EXPECT_EQ(backspacesIn(u"other.exe"), 1);
+    EXPECT_EQ(platform.processNameReads, 3);  // once for each window, not for each key
+}
+
+TEST_F(HookApplicationTest, ACellEditorLosesTheWholeClusterAndGetsItsFirstPartBack) {
+    // क्ष then a vowel sign that replaces nothing, then an edit that takes back the ष only.
+    platform.processes[3] = u"EXCEL.EXE";
+    platform.foreground = 3;
+    scripted->answers = {Answer{true, 0, u"क्ष"}, Answer{true, 1, u"स"}};
+    down('A');
+    down('B');
+    const std::vector<KeyEvent> expected = {{8, 0, false},    {8, 0, true},    {0, u'क', false},
+                                            {0, u'क', true},  {0, u'्', false}, {0, u'्', true},
+                                            {0, u'स', false}, {0, u'स', true}};
+    EXPECT_EQ(platform.batches.back(), expected);
 }
 
 // Through the real TalvornIndic library: typing as the user sees it, with every key the hook

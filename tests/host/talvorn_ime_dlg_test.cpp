@@ -99,9 +99,15 @@ TEST_F(AppTest, ChoosingThenTogglingTwiceComesBackToTheChoice) {
     EXPECT_EQ(dlg.settings().CurrentSelectedLanguage, u"Hindi");
     EXPECT_EQ(dlg.settings().LastSelectedLanguage, u"English");
     EXPECT_EQ(dlg.lastId(), 5000);
-    ASSERT_FALSE(platform.trayUpdates.empty());
+    // The switch itself touches neither tray nor picture: it may run inside the hook.
+    EXPECT_EQ(platform.calls.back(), "postLanguageChanged");
+    EXPECT_TRUE(platform.trayUpdates.empty());
+    dlg.showCurrentLanguage();
+    EXPECT_EQ(platform.calls.end()[-2], "currentKeyboardChanged");
+    ASSERT_EQ(platform.trayUpdates.size(), 1u);
     EXPECT_EQ(platform.trayUpdates.back().first, TrayIconAction::Modify);
     EXPECT_FALSE(platform.trayUpdates.back().second.withBalloon);
+    EXPECT_NE(platform.trayUpdates.back().second.tip.find(u"Hindi"), std::u16string::npos);
 
     dlg.toggleLanguage();
     EXPECT_EQ(currentChoice(), u"TalvornIME/English");
@@ -115,11 +121,11 @@ TEST_F(AppTest, ChoosingTheCurrentLanguageOrNoLanguageChangesNothing) {
     withPlugin();
     TalvornIMEDlg& dlg = start();
     dlg.selectById(idOf(u"Talvorn Indic", u"Hindi"));
-    const std::size_t updates = platform.trayUpdates.size();
+    const std::size_t calls = platform.calls.size();
     for (int32_t id : {idOf(u"Talvorn Indic", u"Hindi"), 0, 4999, dlg.nextId()}) {
         dlg.selectById(id);
     }
-    EXPECT_EQ(platform.trayUpdates.size(), updates);
+    EXPECT_EQ(platform.calls.size(), calls);
     EXPECT_EQ(dlg.settings().LastSelectedLanguage, u"English");
     EXPECT_EQ(currentChoice(), u"Talvorn Indic/Hindi");
 }

@@ -114,12 +114,13 @@ class Program:
             self.process.kill()
             self.process.wait(timeout=10)
 
-    def start(self, trace_path=None, update_port=None, wrapper=()):
+    def start(self, trace_path=None, update_port=None, wrapper=(), extra_env=None):
         self.kill_leftover()
         debug = "-all,+hook" if trace_path else None
-        env = {}
+        env = dict(extra_env or {})
         if update_port:
-            env = {"TALVORN_UPDATE_HOST": "127.0.0.1", "TALVORN_UPDATE_PORT": str(update_port)}
+            env.update({"TALVORN_UPDATE_HOST": "127.0.0.1",
+                        "TALVORN_UPDATE_PORT": str(update_port)})
         self.starts += 1
         self.stderr_path = trace_path or os.path.join(
             self.session.root, f"{os.path.basename(self.folder)}-{self.starts}.err")

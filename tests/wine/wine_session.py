@@ -117,11 +117,11 @@ class WineSession:
 class EditApp:
     """The test application: one EDIT control whose text it writes as UTF-16LE to a file."""
 
-    def __init__(self, session, exe, name="edit_text"):
+    def __init__(self, session, exe, name="edit_text", options=()):
         self.session = session
         self.exe = exe
         self.output = os.path.join(session.root, name + ".bin")
-        self.process = session.launch(exe, windows_path(self.output))
+        self.process = session.launch(exe, *options, windows_path(self.output))
         found = wait_until(lambda: session.xdotool(
             "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
             EDIT_WINDOW_NAME), 30)
