@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "menu_commands.h"
+
 namespace talvorn {
 
 // A window handle as a plain value (an HWND on Windows); 0 is no window.
@@ -29,10 +31,6 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
-// Host commands that open windows or end the program. The hook never runs them itself: it
-// posts them to the main window, which runs them from its message loop.
-enum class HostCommand { ShowHelp, ShowKeyboard, ShowSettings, ExitProgram, ShowMenu };
-
 class HookPlatform {
   public:
     virtual ~HookPlatform() = default;
@@ -48,7 +46,8 @@ class HookPlatform {
     // Injects all events in one call (one SendInput).
     virtual void sendInput(std::span<const KeyEvent> events) = 0;
     virtual void setForegroundWindow(WindowId window) = 0;
-    // Posts the command to the main window and returns at once.
+    // Posts the command to the main window, which runs it from its message loop, and returns
+    // at once: the hook never runs a command itself.
     virtual void postCommand(HostCommand command) = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "host_windows_windows.h"
 #include "menu_commands.h"
+#include "program_texts.h"
 #include "resource.h"
 #include "tray_menu_windows.h"
 
@@ -181,17 +182,22 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
             showMenu();
             return TRUE;
         case kHostCommandMessage:
-            runHostCommand(static_cast<HostCommand>(wParam));
+            if (const auto command = hostCommandOf(static_cast<int64_t>(wParam))) {
+                runCommand(*command);
+            }
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-void Win32MainWindow::runHostCommand(HostCommand command) {
+void Win32MainWindow::runCommand(HostCommand command) {
     // A command posted just before the program began to exit is dropped.
     if (!app_->running()) return;
     switch (command) {
+        case HostCommand::ShowAbout:
+            showAbout();
+            break;
         case HostCommand::ShowMenu:
             showMenu();
             break;
@@ -239,29 +245,11 @@ void Win32MainWindow::showMenu() {
         app_->exitProgram();
         return;
     }
-    if (app_->running()) runMenuAction(app_->menuCommand(command), previousForeground);
-}
-
-void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) {
-    switch (action) {
-        case MenuAction::ShowAbout:
-            showAbout();
-            break;
-        case MenuAction::ShowHelp:
-            showHelp(*app_);
-            break;
-        case MenuAction::ShowKeyboard:
-            showKeyboardWindow(*app_, instance_);
-            break;
-        case MenuAction::ShowSettings:
-            showSettingsDialog(*app_, instance_);
-            break;
-        case MenuAction::Exit:
-            app_->exitProgram();
-            break;
-        case MenuAction::RestoreForeground:
-            if (previousForeground != nullptr) SetForegroundWindow(previousForeground);
-            break;
+    if (!app_->running()) return;
+    if (const auto chosen = app_->menuCommand(command)) {
+        runCommand(*chosen);
+    } else if (previousForeground != nullptr) {
+        SetForegroundWindow(previousForeground);
     }
 }
 

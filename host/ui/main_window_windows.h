@@ -41,9 +41,8 @@ class Win32MainWindow : public MainWindowPlatform {
   private:
     static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    void runHostCommand(HostCommand command);
+    void runCommand(HostCommand command);
     void showMenu();
-    void runMenuAction(MenuAction action, HWND previousForeground);
     void showAbout();
     HICON loadIcon(const IconSource& source) const;
 

@@ -57,9 +57,9 @@ void fillHostPage(HWND page, const HostPageValues& values) {
         setChecked(page, controls.altBox, values.rows[row].alt);
         fillKeyBox(page, controls.keyBox, values.rows[row].keyChoice);
     }
-    setChecked(page, kHideKeyboardBox, values.hideKeyboard);
-    setChecked(page, kBlockShortcutBox, values.blockShortcutKey);
-    setChecked(page, kCheckForUpdateBox, values.checkForUpdate);
+    setChecked(page, IDC_HIDE_KEYBOARD, values.hideKeyboard);
+    setChecked(page, IDC_BLOCK_SHORTCUT, values.blockShortcutKey);
+    setChecked(page, IDC_CHECK_FOR_UPDATE, values.checkForUpdate);
 }
 
 HostPageValues readHostPage(HWND page) {
@@ -70,9 +70,9 @@ HostPageValues readHostPage(HWND page) {
         values.rows[row] = {isChecked(page, controls.ctrlBox), isChecked(page, controls.altBox),
                             choice == CB_ERR ? kNoKeyChoice : static_cast<int>(choice)};
     }
-    values.hideKeyboard = isChecked(page, kHideKeyboardBox);
-    values.blockShortcutKey = isChecked(page, kBlockShortcutBox);
-    values.checkForUpdate = isChecked(page, kCheckForUpdateBox);
+    values.hideKeyboard = isChecked(page, IDC_HIDE_KEYBOARD);
+    values.blockShortcutKey = isChecked(page, IDC_BLOCK_SHORTCUT);
+    values.checkForUpdate = isChecked(page, IDC_CHECK_FOR_UPDATE);
     return values;
 }
 
@@ -94,7 +94,7 @@ class TalvornIMESettingsPageDlg {
   public:
     virtual ~TalvornIMESettingsPageDlg() = default;
     HWND create(HINSTANCE instance, HWND parent) {
-        window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(kHostPageDialogId), parent,
+        window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_HOST_PAGE), parent,
                                      hostPageProcedure, 0);
         return window_;
     }
@@ -139,7 +139,7 @@ bool isPageOf(HWND dialog, WindowHandle page) {
 }
 
 void buildPages(HWND dialog, TalvornIMESettingsDlg& record) {
-    gTabControl = GetDlgItem(dialog, kSettingsTabControl);
+    gTabControl = GetDlgItem(dialog, IDC_SETTINGS_TABS);
     const RECT area = pageArea(dialog, gTabControl);
     TalvornIMESettingsPageDlg hostPage;
     if (HWND page = hostPage.create(record.instance, dialog)) addPage(page, kHostTabText, area);
@@ -211,7 +211,7 @@ void showSettingsDialog(TalvornIMEDlg& app, HINSTANCE instance) {
     gSettingsDialog->instance = instance;
     gSettingsDialog->app = &app;
     gPages.reserve(app.keyboards().keyboardCount() + 1);
-    HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(kSettingsDialogId), nullptr,
+    HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr,
                                      settingsDialogProcedure, 0);
     if (dialog == nullptr) {
         gSettingsDialog.reset();
