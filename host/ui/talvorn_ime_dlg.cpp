@@ -1,19 +1,11 @@
 #include "talvorn_ime_dlg.h"
 
 #include "program_texts.h"
+#include "utf16_cut.h"
 
 namespace talvorn {
 
 namespace {
-
-// The text cut to at most `limit` units, never between the halves of a surrogate pair.
-std::u16string cutText(std::u16string text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t length = limit;
-    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-    text.resize(length);
-    return text;
-}
 
 std::u16string withShortcut(const char16_t* label, const ShortcutKey& key) {
     return std::u16string(label) + u"\t" + key.displayText();
@@ -148,9 +140,10 @@ void TalvornIMEDlg::exitProgram() {
 
 std::u16string TalvornIMEDlg::trayTip() const {
     Keyboard& current = keyboards_.currentKeyboard();
-    return cutText(std::u16string(kProgramName) + u"\nSelected Keyboard: " + current.getKBName() +
-                       u"\nSelected Language: " + current.getLanguage(),
-                   kTrayTipMax);
+    const std::u16string tip = std::u16string(kProgramName) + u"\nSelected Keyboard: " +
+                               current.getKBName() + u"\nSelected Language: " +
+                               current.getLanguage();
+    return std::u16string(cutUtf16(tip, kTrayTipMax));
 }
 
 bool TalvornIMEDlg::updateTrayIcon(TrayIconAction action, bool withBalloon) {
