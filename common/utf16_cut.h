@@ -14,9 +14,9 @@ constexpr bool isHighSurrogate(char16_t unit) {
 
 // How many units of `text` are kept when it may hold at most `limit` units.
 constexpr std::size_t utf16CutLength(std::u16string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text.size();
-    if (limit > 0 && isHighSurrogate(text[limit - 1])) return limit - 1;
-    return limit;
+    const std::u16string_view kept = text.substr(0, limit);
+    const bool cut = kept.size() < text.size();
+    return cut && !kept.empty() && isHighSurrogate(kept.back()) ? kept.size() - 1 : kept.size();
 }
 
 constexpr std::u16string_view cutUtf16(std::u16string_view text, std::size_t limit) {
