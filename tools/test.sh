@@ -42,16 +42,10 @@ stage "native build and unit tests" native
 stage "sanitizer build and unit tests" sanitized
 stage "Windows cross build and distribution" windows
 stage "end-to-end tests under Wine" tests/wine/run.sh build/windows
-if [ -x tests/wine/update_check_test.sh ]; then
-    stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \
-        tests/wine/update_check_test.sh
-fi
-if [ -x tests/wine/ui_e2e.sh ]; then
-    stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
-fi
-if [ -x tools/assets/generate.sh ]; then
-    stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
-fi
+stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \
+    tests/wine/update_check_test.sh
+stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
+stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 
 echo
 echo "stages: $stages_passed passed, $stages_failed failed"
