@@ -2,8 +2,11 @@
 # Builds Talvorn every way it ships and runs every test:
 #   1. native build: unit tests of the engine, rule sets, command line, host core
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
-#   3. Windows cross build: the distribution folder, its exports and imports
-#   4. end-to-end tests of the distribution under Wine on a virtual display
+#   3. libFuzzer targets (clang): each runs FUZZ_SECONDS (30) from its seeds; a crashing
+#      input is kept in build/fuzz/crashes/<target>
+#   4. Windows cross build: the distribution folder, its exports and imports
+#   5. end-to-end tests of the distribution under Wine on a virtual display, the update check,
+#      the settings dialog and keyboard window, and whether the generated files are current
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +36,10 @@ sanitized() {
     cmake --preset linux-asan >/dev/null && cmake --build --preset linux-asan -j "$jobs" &&
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset linux-asan -j "$jobs"
 }
+fuzzing() {
+    cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs" &&
+        tests/fuzz/run.sh build/fuzz
+}
 windows() {
     cmake --preset windows >/dev/null && cmake --build --preset windows -j "$jobs" &&
         tests/windows/check_binaries.sh build/windows
@@ -40,6 +47,7 @@ windows() {
 
 stage "native build and unit tests" native
 stage "sanitizer build and unit tests" sanitized
+stage "fuzz targets" fuzzing
 stage "Windows cross build and distribution" windows
 stage "end-to-end tests under Wine" tests/wine/run.sh build/windows
 stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_update_probe.exe \

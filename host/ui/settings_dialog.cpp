@@ -7,7 +7,6 @@ namespace {
 constexpr int kFirstFunctionKey = 112;  // F1
 constexpr int kFunctionKeyCount = 12;
 constexpr int kFirstLetterChoice = 12;
-constexpr int kLetterCount = 26;
 constexpr int kFirstDigitChoice = 38;
 
 bool isLetterChoice(int index) {
