@@ -6,7 +6,6 @@
 //   - an edit deletes no more than that, and leaves well-formed UTF-16 behind;
 //   - every text and edit the plug-in returns is well-formed UTF-16 and fits its buffer: the
 //     buffers are exactly the size the host gives, so AddressSanitizer sees a write past them.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -100,6 +99,21 @@ class Session {
 
     void run(Reader& input) {
         while (!input.empty()) step(input, input.byte());
+    }
+
+    void apply(const talvorn::SettingsPageValues& values) {
+        talvorn::applySettingsPage(*talvorn::pluginEngine(), values);
+        smartBackspace_ = values.backspaceEnabled;
+        changed_ = values.languageChecked != defaultSettings().languageChecked ||
+                   values.digitInEnglish || values.outputFullLetter || values.backspaceEnabled ||
+                   values.hindiRule != 0 || values.kannadaRule != 0 || values.kashmiriRule != 0;
+        screen_.clear();  // the rules are rebuilt and the key buffer cleared
+    }
+
+    // Each input starts from the default settings in Hindi with nothing typed.
+    void restart() {
+        if (changed_) apply(defaultSettings());
+        switchTo(std::u16string(u"Hindi"));
     }
 
   private:
@@ -211,22 +225,6 @@ class Session {
         values.kannadaRule = (flags >> 4) & 1;
         values.kashmiriRule = (flags >> 5) & 1;
         apply(values);
-    }
-
-  public:
-    void apply(const talvorn::SettingsPageValues& values) {
-        talvorn::applySettingsPage(*talvorn::pluginEngine(), values);
-        smartBackspace_ = values.backspaceEnabled;
-        changed_ = values.languageChecked != defaultSettings().languageChecked ||
-                   values.digitInEnglish || values.outputFullLetter || values.backspaceEnabled ||
-                   values.hindiRule != 0 || values.kannadaRule != 0 || values.kashmiriRule != 0;
-        screen_.clear();  // the rules are rebuilt and the key buffer cleared
-    }
-
-    // Each input starts from the default settings in Hindi with nothing typed.
-    void restart() {
-        if (changed_) apply(defaultSettings());
-        switchTo(std::u16string(u"Hindi"));
     }
 
   private:
