@@ -9,6 +9,7 @@ packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine64 wine xvfb xdotool x11-utils
     unicode-data zip unzip libchm-bin imagemagick nsis
+    clang libclang-rt-14-dev
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "deletion_granularity.h"
+#include "menu_commands.h"
 #include "process_name.h"
 
 namespace talvorn {
@@ -35,18 +36,6 @@ struct KeyEvent {
 // Every event the host injects carries this tag (dwExtraInfo), so that the hook knows its own.
 inline constexpr std::uintptr_t kInjectedEventTag = 0x54616C76;  // "Talv"
 
-// Host commands that open windows or end the program. The hook never runs them itself: it
-// posts them to the main window, which runs them from its message loop.
-enum class HostCommand {
-    ShowHelp,
-    ShowKeyboard,
-    ShowSettings,
-    ExitProgram,
-    ShowMenu,
-    // A balloon: the window refused the injected keys (it runs as administrator).
-    ShowCannotTypeNotice,
-};
-
 class HookPlatform {
   public:
     virtual ~HookPlatform() = default;
@@ -71,7 +60,8 @@ class HookPlatform {
     // returns how many the system took (fewer when the target refuses them).
     virtual std::size_t sendInput(std::span<const KeyEvent> events) = 0;
     virtual void setForegroundWindow(WindowId window) = 0;
-    // Posts the command to the main window and returns at once.
+    // Posts the command to the main window, which runs it from its message loop, and returns
+    // at once: the hook never runs a command itself.
     virtual void postCommand(HostCommand command) = 0;
 };
 

@@ -23,21 +23,11 @@ ImeKeyboard::~ImeKeyboard() {
     module_.reset();
 }
 
-bool ImeKeyboard::bind(const Library& library, Exports& e) {
-    return lookUp(library, "getLanguages", e.getLanguages) &&
-           lookUp(library, "getEnabledLanguages", e.getEnabledLanguages) &&
-           lookUp(library, "getLanguage", e.getLanguage) && lookUp(library, "getHelp", e.getHelp) &&
-           lookUp(library, "getHelpPage", e.getHelpPage) &&
-           lookUp(library, "getHelpImage", e.getHelpImage) &&
-           lookUp(library, "getKBName", e.getKBName) &&
-           lookUp(library, "setLanguage", e.setLanguage) && lookUp(library, "getIcon", e.getIcon) &&
-           lookUp(library, "process", e.process) && lookUp(library, "reset", e.reset) &&
-           lookUp(library, "getMaxStrLen", e.getMaxStrLen) &&
-           lookUp(library, "getKBVersion", e.getKBVersion) &&
-           lookUp(library, "getKBDescription", e.getKBDescription) &&
-           lookUp(library, "getKBCopyright", e.getKBCopyright) &&
-           lookUp(library, "getSettingsDialog", e.getSettingsDialog) &&
-           lookUp(library, "getSystemVersion", e.getSystemVersion);
+bool ImeKeyboard::bind(const Library& library, Exports& exports) {
+    // Stops at the first missing export.
+#define TALVORN_LOOK_UP(name, kind) &&lookUp(library, #name, exports.name)
+    return true TALVORN_INDIC_EXPORTS(TALVORN_LOOK_UP);
+#undef TALVORN_LOOK_UP
 }
 
 bool ImeKeyboard::load(std::unique_ptr<Library> library) {

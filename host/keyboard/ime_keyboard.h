@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TalvornIndicExports.h"
 #include "keyboard.h"
 #include "library.h"
 
@@ -48,31 +49,18 @@ class ImeKeyboard : public Keyboard {
     int32_t maxStrLen() const { return maxStrLen_; }
 
   private:
+    // The kinds of TalvornIndicExports.h, with the host's own text and window types.
     using TextExport = void (*)(char16_t*);
-    using SetLanguageExport = void (*)(const char16_t*);
-    using IntExport = int32_t (*)();
-    using VoidExport = void (*)();
+    using NameExport = void (*)(const char16_t*);
+    using NumberExport = int32_t (*)();
+    using ActionExport = void (*)();
     using ProcessExport = void (*)(uint32_t, bool, bool, uint16_t*);
-    using SettingsDialogExport = void* (*)(void*);
+    using DialogExport = void* (*)(void*);
 
     struct Exports {
-        TextExport getLanguages = nullptr;
-        TextExport getEnabledLanguages = nullptr;
-        TextExport getLanguage = nullptr;
-        TextExport getHelp = nullptr;
-        TextExport getHelpPage = nullptr;
-        TextExport getHelpImage = nullptr;
-        TextExport getKBName = nullptr;
-        TextExport getKBVersion = nullptr;
-        TextExport getKBDescription = nullptr;
-        TextExport getKBCopyright = nullptr;
-        SetLanguageExport setLanguage = nullptr;
-        TextExport getSystemVersion = nullptr;
-        IntExport getIcon = nullptr;
-        IntExport getMaxStrLen = nullptr;
-        SettingsDialogExport getSettingsDialog = nullptr;
-        ProcessExport process = nullptr;
-        VoidExport reset = nullptr;
+#define TALVORN_EXPORT_FIELD(name, kind) kind##Export name = nullptr;
+        TALVORN_INDIC_EXPORTS(TALVORN_EXPORT_FIELD)
+#undef TALVORN_EXPORT_FIELD
     };
 
     static bool bind(const Library& library, Exports& exports);

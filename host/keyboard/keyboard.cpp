@@ -1,5 +1,7 @@
 #include "keyboard.h"
 
+#include "resource.h"
+
 namespace talvorn {
 
 Keyboard::~Keyboard() = default;
@@ -36,7 +38,7 @@ std::u16string Keyboard::getKBCopyright() {
 }
 void Keyboard::setLanguage(const std::u16string&) {}
 IconSource Keyboard::getIcon() {
-    return IconSource{nullptr, kProgramIconId};
+    return IconSource{nullptr, IDI_ENGLISH};
 }
 WindowHandle Keyboard::getSettingsDialog(WindowHandle) {
     return nullptr;

@@ -21,7 +21,6 @@ struct IconSource {
 
 inline constexpr const char16_t* kBuiltInKeyboardName = u"TalvornIME";
 inline constexpr const char16_t* kBuiltInLanguage = u"English";
-inline constexpr int32_t kProgramIconId = 138;
 
 // All operations run on the main thread. Text results are copies owned by the caller.
 class Keyboard {

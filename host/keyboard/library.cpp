@@ -16,6 +16,14 @@ bool hasLibraryExtension(const std::filesystem::path& file) {
 
 }  // namespace
 
+const char* libraryExtension() {
+#ifdef _WIN32
+    return ".dll";
+#else
+    return ".so";
+#endif
+}
+
 std::vector<std::filesystem::path> LibraryLoader::findLibraries(
     const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;

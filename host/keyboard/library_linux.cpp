@@ -36,8 +36,5 @@ class DlLoader : public LibraryLoader {
 std::unique_ptr<LibraryLoader> makeSystemLibraryLoader() {
     return std::make_unique<DlLoader>();
 }
-const char* libraryExtension() {
-    return ".so";
-}
 
 }  // namespace talvorn

@@ -41,8 +41,5 @@ class Win32Loader : public LibraryLoader {
 std::unique_ptr<LibraryLoader> makeSystemLibraryLoader() {
     return std::make_unique<Win32Loader>();
 }
-const char* libraryExtension() {
-    return ".dll";
-}
 
 }  // namespace talvorn

@@ -90,8 +90,10 @@ std::string toLatin1(std::u16string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char16_t unit : text) {
-        const bool breaksLine = unit == u'\r' || unit == u'\n';
-        result.push_back(unit <= 0xFF && !breaksLine ? static_cast<char>(unit) : '?');
+        // A CR is written as it is: the reader drops only the one CR before each line end, so
+        // a CR inside or at the end of a value reads back unchanged.
+        const bool endsLine = unit == u'\n';
+        result.push_back(unit <= 0xFF && !endsLine ? static_cast<char>(unit) : '?');
     }
     return result;
 }

@@ -26,8 +26,8 @@ int64_t readLeadingInteger(std::string_view text);
 // nothing when there are no digits or the magnitude exceeds 4294967295.
 std::optional<uint32_t> readUnsigned32(std::string_view text);
 
-// One byte per character (codes 0 to 255). Writing turns a unit above 255, and CR and LF
-// (which would end the line), into "?".
+// One byte per character (codes 0 to 255). Writing turns a unit above 255, and LF (which
+// would end the line), into "?"; a CR is written unchanged.
 std::u16string fromLatin1(std::string_view text);
 std::string toLatin1(std::u16string_view text);
 

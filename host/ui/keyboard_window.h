@@ -13,10 +13,6 @@
 
 namespace talvorn {
 
-inline constexpr int kKeyboardWindowDialogId = 139;
-inline constexpr int kDetailedHelpButton = 32804;
-inline constexpr int kHideAtStartBox = 1006;
-
 struct PixelSize {
     int width = 0;
     int height = 0;

@@ -10,6 +10,7 @@
 #include "host_windows_windows.h"
 #include "keyboard_window.h"
 #include "main_window_windows.h"
+#include "resource.h"
 
 namespace talvorn {
 
@@ -91,7 +92,7 @@ class TalvornIMEKBDlg {
 INT_PTR CALLBACK keyboardWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM);
 
 HWND TalvornIMEKBDlg::create() {
-    window_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(kKeyboardWindowDialogId), nullptr,
+    window_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_KEYBOARD_WINDOW), nullptr,
                                  keyboardWindowProcedure, 0);
     if (window_ == nullptr) return nullptr;
     RECT outer{}, client{};
@@ -99,7 +100,7 @@ HWND TalvornIMEKBDlg::create() {
     GetClientRect(window_, &client);
     frameHeight_ = (outer.bottom - outer.top) - (client.bottom - client.top);
     frameWidth_ = (outer.right - outer.left) - (client.right - client.left);
-    CheckDlgButton(window_, kHideAtStartBox,
+    CheckDlgButton(window_, IDC_HIDE_AT_START,
                    app_.settings().HideKeyboard ? BST_CHECKED : BST_UNCHECKED);
     return window_;
 }
@@ -174,10 +175,10 @@ TalvornIMEKBDlg* windowObject(HWND window) {
 void runCommand(HWND window, WPARAM wParam) {
     TalvornIMEKBDlg* object = windowObject(window);
     if (object == nullptr) return;
-    if (LOWORD(wParam) == kHideAtStartBox && HIWORD(wParam) == BN_CLICKED) {
+    if (LOWORD(wParam) == IDC_HIDE_AT_START && HIWORD(wParam) == BN_CLICKED) {
         object->app().reportSave(storeHideKeyboard(
-            object->app().settings(), IsDlgButtonChecked(window, kHideAtStartBox) == BST_CHECKED));
-    } else if (LOWORD(wParam) == kDetailedHelpButton && HIWORD(wParam) == BN_CLICKED) {
+            object->app().settings(), IsDlgButtonChecked(window, IDC_HIDE_AT_START) == BST_CHECKED));
+    } else if (LOWORD(wParam) == IDC_DETAILED_HELP && HIWORD(wParam) == BN_CLICKED) {
         showHelp(object->app());
     }
 }

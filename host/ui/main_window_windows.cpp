@@ -8,6 +8,7 @@
 #include "hook_watchdog_windows.h"
 #include "host_windows_windows.h"
 #include "menu_commands.h"
+#include "program_texts.h"
 #include "resource.h"
 #include "settings_location.h"
 #include "tray_menu_windows.h"
@@ -194,7 +195,7 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
             // Sent at log-off, and by the installer and uninstaller
             // (ENDSESSION_CLOSEAPP): the settings are saved before the
             // process goes.
-            if (wParam) runHostCommand(HostCommand::ExitProgram);
+            if (wParam) runCommand(HostCommand::ExitProgram);
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);
@@ -204,7 +205,9 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
             showMenu();
             return TRUE;
         case kHostCommandMessage:
-            runHostCommand(static_cast<HostCommand>(wParam));
+            if (const auto command = hostCommandOf(static_cast<int64_t>(wParam))) {
+                runCommand(*command);
+            }
             return TRUE;
         case kLanguageChangedMessage:
             app_->showCurrentLanguage();
@@ -214,10 +217,13 @@ INT_PTR Win32MainWindow::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-void Win32MainWindow::runHostCommand(HostCommand command) {
+void Win32MainWindow::runCommand(HostCommand command) {
     // A command posted just before the program began to exit is dropped.
     if (!app_->running()) return;
     switch (command) {
+        case HostCommand::ShowAbout:
+            showAbout();
+            break;
         case HostCommand::ShowMenu:
             showMenu();
             break;
@@ -281,29 +287,11 @@ void Win32MainWindow::showMenu() {
         app_->exitProgram();
         return;
     }
-    if (app_->running()) runMenuAction(app_->menuCommand(command), previousForeground);
-}
-
-void Win32MainWindow::runMenuAction(MenuAction action, HWND previousForeground) {
-    switch (action) {
-        case MenuAction::ShowAbout:
-            showAbout();
-            break;
-        case MenuAction::ShowHelp:
-            showHelp(*app_);
-            break;
-        case MenuAction::ShowKeyboard:
-            showKeyboardWindow(*app_, instance_);
-            break;
-        case MenuAction::ShowSettings:
-            showSettingsDialog(*app_, instance_);
-            break;
-        case MenuAction::Exit:
-            app_->exitProgram();
-            break;
-        case MenuAction::RestoreForeground:
-            if (previousForeground != nullptr) SetForegroundWindow(previousForeground);
-            break;
+    if (!app_->running()) return;
+    if (const auto chosen = app_->menuCommand(command)) {
+        runCommand(*chosen);
+    } else if (previousForeground != nullptr) {
+        SetForegroundWindow(previousForeground);
     }
 }
 

@@ -43,11 +43,10 @@ class Win32MainWindow : public MainWindowPlatform {
   private:
     static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    void runHostCommand(HostCommand command);
+    void runCommand(HostCommand command);
     // A balloon: an application refused the injected keys.
     void showCannotTypeNotice();
     void showMenu();
-    void runMenuAction(MenuAction action, HWND previousForeground);
     void showAbout();
     HICON loadIcon(const IconSource& source) const;
 

@@ -7,7 +7,6 @@ namespace {
 constexpr int kFirstFunctionKey = 112;  // F1
 constexpr int kFunctionKeyCount = 12;
 constexpr int kFirstLetterChoice = 12;
-constexpr int kLetterCount = 26;
 constexpr int kFirstDigitChoice = 38;
 
 bool isLetterChoice(int index) {
@@ -17,12 +16,12 @@ bool isLetterChoice(int index) {
 }  // namespace
 
 const std::array<ShortcutRow, kShortcutRowCount> kShortcutRows = {{
-    {1007, 1008, 1009, &TalvornIMESettings::ToggleKey},
-    {1013, 1014, 1015, &TalvornIMESettings::KeyboardKey},
-    {1016, 1017, 1018, &TalvornIMESettings::HelpKey},
-    {1019, 1020, 1021, &TalvornIMESettings::SettingsKey},
-    {1010, 1011, 1012, &TalvornIMESettings::MenuKey},
-    {1022, 1023, 1024, &TalvornIMESettings::ExitKey},
+    {IDC_TOGGLE_CTRL, IDC_TOGGLE_ALT, IDC_TOGGLE_KEY, &TalvornIMESettings::ToggleKey},
+    {IDC_KEYBOARD_CTRL, IDC_KEYBOARD_ALT, IDC_KEYBOARD_KEY, &TalvornIMESettings::KeyboardKey},
+    {IDC_HELP_CTRL, IDC_HELP_ALT, IDC_HELP_KEY, &TalvornIMESettings::HelpKey},
+    {IDC_SETTINGS_CTRL, IDC_SETTINGS_ALT, IDC_SETTINGS_KEY, &TalvornIMESettings::SettingsKey},
+    {IDC_MENU_CTRL, IDC_MENU_ALT, IDC_MENU_KEY, &TalvornIMESettings::MenuKey},
+    {IDC_EXIT_CTRL, IDC_EXIT_ALT, IDC_EXIT_KEY, &TalvornIMESettings::ExitKey},
 }};
 
 std::u16string keyChoiceText(int index) {

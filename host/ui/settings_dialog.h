@@ -10,19 +10,11 @@
 
 #include "keyboard.h"
 #include "keyboard_manager.h"
+#include "resource.h"
 #include "shortcut_key.h"
 #include "talvorn_ime_settings.h"
 
 namespace talvorn {
-
-inline constexpr int kSettingsDialogId = 140;
-inline constexpr int kHostPageDialogId = 141;
-inline constexpr int kSettingsTabControl = 1029;
-inline constexpr int kHideKeyboardBox = 1027;
-inline constexpr int kBlockShortcutBox = 32806;
-inline constexpr int kCheckForUpdateBox = 32807;
-// Shows and changes the Run value of run_at_startup.h, not a setting of the file.
-inline constexpr int kStartWithWindowsBox = 1030;
 
 inline constexpr const char16_t* kHostTabText = u"TalvornIME Settings";
 inline constexpr const char16_t* kKeyboardTabSuffix = u" Settings";

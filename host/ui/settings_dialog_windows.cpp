@@ -59,9 +59,9 @@ void fillHostPage(HWND page, const HostPageValues& values) {
         setChecked(page, controls.altBox, values.rows[row].alt);
         fillKeyBox(page, controls.keyBox, values.rows[row].keyChoice);
     }
-    setChecked(page, kHideKeyboardBox, values.hideKeyboard);
-    setChecked(page, kBlockShortcutBox, values.blockShortcutKey);
-    setChecked(page, kCheckForUpdateBox, values.checkForUpdate);
+    setChecked(page, IDC_HIDE_KEYBOARD, values.hideKeyboard);
+    setChecked(page, IDC_BLOCK_SHORTCUT, values.blockShortcutKey);
+    setChecked(page, IDC_CHECK_FOR_UPDATE, values.checkForUpdate);
 }
 
 HostPageValues readHostPage(HWND page) {
@@ -72,9 +72,9 @@ HostPageValues readHostPage(HWND page) {
         values.rows[row] = {isChecked(page, controls.ctrlBox), isChecked(page, controls.altBox),
                             choice == CB_ERR ? kNoKeyChoice : static_cast<int>(choice)};
     }
-    values.hideKeyboard = isChecked(page, kHideKeyboardBox);
-    values.blockShortcutKey = isChecked(page, kBlockShortcutBox);
-    values.checkForUpdate = isChecked(page, kCheckForUpdateBox);
+    values.hideKeyboard = isChecked(page, IDC_HIDE_KEYBOARD);
+    values.blockShortcutKey = isChecked(page, IDC_BLOCK_SHORTCUT);
+    values.checkForUpdate = isChecked(page, IDC_CHECK_FOR_UPDATE);
     return values;
 }
 
@@ -92,7 +92,7 @@ INT_PTR CALLBACK hostPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
         if (gSettingsDialog) {
             gSettingsDialog->startsWithWindows =
                 startsWithWindows(*makeRegistryRunValueStore(), programPath());
-            setChecked(page, kStartWithWindowsBox, gSettingsDialog->startsWithWindows);
+            setChecked(page, IDC_START_WITH_WINDOWS, gSettingsDialog->startsWithWindows);
         }
         return TRUE;
     }
@@ -101,7 +101,7 @@ INT_PTR CALLBACK hostPageProcedure(HWND page, UINT message, WPARAM wParam, LPARA
         if (gSettingsDialog)
             storeStartWithWindows(*makeRegistryRunValueStore(), programPath(),
                                   gSettingsDialog->startsWithWindows,
-                                  isChecked(page, kStartWithWindowsBox));
+                                  isChecked(page, IDC_START_WITH_WINDOWS));
         return TRUE;
     }
     return message == WM_COMMAND && LOWORD(wParam) == IDCANCEL;
@@ -112,7 +112,7 @@ class TalvornIMESettingsPageDlg {
   public:
     virtual ~TalvornIMESettingsPageDlg() = default;
     HWND create(HINSTANCE instance, HWND parent) {
-        window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(kHostPageDialogId), parent,
+        window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_HOST_PAGE), parent,
                                      hostPageProcedure, 0);
         return window_;
     }
@@ -157,7 +157,7 @@ bool isPageOf(HWND dialog, WindowHandle page) {
 }
 
 void buildPages(HWND dialog, TalvornIMESettingsDlg& record) {
-    gTabControl = GetDlgItem(dialog, kSettingsTabControl);
+    gTabControl = GetDlgItem(dialog, IDC_SETTINGS_TABS);
     const RECT area = pageArea(dialog, gTabControl);
     TalvornIMESettingsPageDlg hostPage;
     if (HWND page = hostPage.create(record.instance, dialog)) addPage(page, kHostTabText, area);
@@ -229,7 +229,7 @@ void showSettingsDialog(TalvornIMEDlg& app, HINSTANCE instance) {
     gSettingsDialog->instance = instance;
     gSettingsDialog->app = &app;
     gPages.reserve(app.keyboards().keyboardCount() + 1);
-    HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(kSettingsDialogId), nullptr,
+    HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SETTINGS), nullptr,
                                      settingsDialogProcedure, 0);
     if (dialog == nullptr) {
         gSettingsDialog.reset();

@@ -1,19 +1,11 @@
 #include "talvorn_ime_dlg.h"
 
-#include "menu_commands.h"
+#include "program_texts.h"
+#include "utf16_cut.h"
 
 namespace talvorn {
 
 namespace {
-
-// The text cut to at most `limit` units, never between the halves of a surrogate pair.
-std::u16string cutText(std::u16string text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t length = limit;
-    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
-    text.resize(length);
-    return text;
-}
 
 std::u16string withShortcut(const char16_t* label, const ShortcutKey& key) {
     return std::u16string(label) + u"\t" + key.displayText();
@@ -126,30 +118,24 @@ void TalvornIMEDlg::labelCommands(TrayMenu& menu) {
     const auto setItem = [&menu](int32_t id, const std::u16string& text, MenuItemState state) {
         menu.setItem(id, menuText(text), state);
     };
-    setItem(kCmdShowKeyboard, withShortcut(u"Show Keyboard", settings_.KeyboardKey),
+    setItem(commandId(HostCommand::ShowKeyboard),
+            withShortcut(u"Show Keyboard", settings_.KeyboardKey), MenuItemState::Enabled);
+    setItem(commandId(HostCommand::ShowSettings), withShortcut(u"Settings", settings_.SettingsKey),
             MenuItemState::Enabled);
-    setItem(kCmdSettings, withShortcut(u"Settings", settings_.SettingsKey), MenuItemState::Enabled);
-    setItem(kCmdHelp, withShortcut(u"Help", settings_.HelpKey), MenuItemState::Enabled);
-    setItem(kCmdShowMenu, withShortcut(u"Show Menu", settings_.MenuKey), MenuItemState::Grayed);
-    setItem(kCmdExit, withShortcut(u"Exit", settings_.ExitKey), MenuItemState::Enabled);
+    setItem(commandId(HostCommand::ShowHelp), withShortcut(u"Help", settings_.HelpKey),
+            MenuItemState::Enabled);
+    setItem(commandId(HostCommand::ShowMenu), withShortcut(u"Show Menu", settings_.MenuKey),
+            MenuItemState::Grayed);
+    setItem(commandId(HostCommand::ExitProgram), withShortcut(u"Exit", settings_.ExitKey),
+            MenuItemState::Enabled);
 }
 
-MenuAction TalvornIMEDlg::menuCommand(int32_t command) {
-    switch (command) {
-        case kCmdAbout:
-            return MenuAction::ShowAbout;
-        case kCmdHelp:
-            return MenuAction::ShowHelp;
-        case kCmdShowKeyboard:
-            return MenuAction::ShowKeyboard;
-        case kCmdExit:
-            return MenuAction::Exit;
-        case kCmdSettings:
-            return MenuAction::ShowSettings;
-        default:
-            if (isLanguageId(command)) selectById(command);
-            return MenuAction::RestoreForeground;
-    }
+std::optional<HostCommand> TalvornIMEDlg::menuCommand(int32_t command) {
+    const std::optional<HostCommand> fixed = hostCommandOf(command);
+    // The menu entry only shows its shortcut: it is grayed and cannot be chosen.
+    if (fixed && *fixed != HostCommand::ShowMenu) return fixed;
+    if (isLanguageId(command)) selectById(command);
+    return std::nullopt;
 }
 
 void TalvornIMEDlg::exitProgram() {
@@ -169,9 +155,10 @@ void TalvornIMEDlg::reportSave(bool saved) {
 
 std::u16string TalvornIMEDlg::trayTip() const {
     Keyboard& current = keyboards_.currentKeyboard();
-    return cutText(std::u16string(kProgramName) + u"\nSelected Keyboard: " + current.getKBName() +
-                       u"\nSelected Language: " + current.getLanguage(),
-                   kTrayTipMax);
+    const std::u16string tip = std::u16string(kProgramName) + u"\nSelected Keyboard: " +
+                               current.getKBName() + u"\nSelected Language: " +
+                               current.getLanguage();
+    return std::u16string(cutUtf16(tip, kTrayTipMax));
 }
 
 bool TalvornIMEDlg::updateTrayIcon(TrayIconAction action, bool withBalloon) {

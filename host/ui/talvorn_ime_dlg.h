@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "kb_menu.h"
@@ -12,21 +13,12 @@
 #include "keyboard_manager.h"
 #include "library.h"
 #include "main_window_platform.h"
+#include "menu_commands.h"
 #include "settings_location.h"
 #include "talvorn_ime_settings.h"
 #include "tray_menu.h"
 
 namespace talvorn {
-
-// What the platform does after a tray menu choice.
-enum class MenuAction {
-    ShowAbout,
-    ShowHelp,
-    ShowKeyboard,
-    ShowSettings,
-    Exit,
-    RestoreForeground,  // give the window that had the focus before the menu its focus back
-};
 
 struct AboutText {
     std::u16string keyboardLine;  // control 110: name, version, copyright
@@ -63,8 +55,10 @@ class TalvornIMEDlg : public LanguageToggle {
 
     // Fills a freshly loaded tray menu: language entries, check marks, shortcut texts.
     void prepareMenu(TrayMenu& menu);
-    // Runs a tray menu choice (0 when nothing was chosen) as far as it is not a window.
-    MenuAction menuCommand(int32_t command);
+    // Runs a tray menu choice (0 when nothing was chosen) as far as it is not a window: a
+    // language choice is made here. Gives the command the platform runs, or nothing, after
+    // which the window that had the focus before the menu gets it back.
+    std::optional<HostCommand> menuCommand(int32_t command);
 
     // Removes the hook and the tray icon and saves the settings (when running), then quits.
     void exitProgram();

@@ -1,10 +1,11 @@
 /*
  * TalvornIndic: the keyboard plug-in's 17 exports.
  *
- * Every export is a plain C function under its bare name. The host looks all
- * 17 up by name and drops the library if one is missing. The library holds
- * one engine, built when it is loaded and destroyed when it is unloaded; it
- * takes no locks and must be called from one thread at a time.
+ * Every export is a plain C function under its bare name; TalvornIndicExports.h
+ * lists them. The host looks all 17 up by name and drops the library if one is
+ * missing. The library holds one engine, built when it is loaded and destroyed
+ * when it is unloaded; it takes no locks and must be called from one thread at
+ * a time.
  *
  * Text getters copy a zero-terminated UTF-16 text into a caller buffer of
  * getMaxStrLen() (350) units, so a text has at most 349 units; a longer text
@@ -28,6 +29,8 @@
 
 #include <stdint.h>
 
+#include "TalvornIndicExports.h"
+
 #ifdef _WIN32
 #include <windows.h>
 typedef wchar_t TalvornChar;
@@ -50,23 +53,17 @@ extern "C" {
 
 enum { TalvornMaxStrLen = 350, TalvornKeyOutputUnits = 12 };
 
-TALVORN_EXPORT void getLanguages(TalvornChar* buffer);        /* all 24 names, "," joined */
-TALVORN_EXPORT void getEnabledLanguages(TalvornChar* buffer); /* SelectedLanguages setting */
-TALVORN_EXPORT void getLanguage(TalvornChar* buffer);         /* the current language */
-TALVORN_EXPORT void getHelp(TalvornChar* buffer);             /* the compiled help file name */
-TALVORN_EXPORT void getHelpPage(TalvornChar* buffer);         /* talvornindic-<language>.html */
-TALVORN_EXPORT void getHelpImage(TalvornChar* buffer);        /* talvornindic-<language>.gif */
-TALVORN_EXPORT void getKBName(TalvornChar* buffer);           /* "Talvorn Indic" */
-TALVORN_EXPORT void setLanguage(const TalvornChar* name);     /* always clears the key buffer */
-TALVORN_EXPORT int32_t getIcon(void);                         /* icon resource 1000 to 1023 */
-TALVORN_EXPORT void process(uint32_t character, bool ctrl, bool alt, uint16_t* keyOutput);
-TALVORN_EXPORT void reset(void);                              /* clears the key buffer */
-TALVORN_EXPORT int32_t getMaxStrLen(void);                    /* 350 */
-TALVORN_EXPORT void getKBVersion(TalvornChar* buffer);
-TALVORN_EXPORT void getKBDescription(TalvornChar* buffer);
-TALVORN_EXPORT void getKBCopyright(TalvornChar* buffer);
-TALVORN_EXPORT TalvornWindow getSettingsDialog(TalvornWindow parent);
-TALVORN_EXPORT void getSystemVersion(TalvornChar* buffer);
+/* The signature of each kind of export (see TalvornIndicExports.h). */
+typedef void TalvornTextExport(TalvornChar* buffer);
+typedef void TalvornNameExport(const TalvornChar* name);
+typedef int32_t TalvornNumberExport(void);
+typedef void TalvornProcessExport(uint32_t character, bool ctrl, bool alt, uint16_t* keyOutput);
+typedef void TalvornActionExport(void);
+typedef TalvornWindow TalvornDialogExport(TalvornWindow parent);
+
+#define TALVORN_DECLARE_EXPORT(name, kind) TALVORN_EXPORT Talvorn##kind##Export name;
+TALVORN_INDIC_EXPORTS(TALVORN_DECLARE_EXPORT)
+#undef TALVORN_DECLARE_EXPORT
 
 #ifdef __cplusplus
 }

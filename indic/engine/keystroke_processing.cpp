@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "indic_engine.h"
+#include "utf16_cut.h"
 
 namespace talvorn {
 
@@ -40,11 +41,7 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
 EditResult CIndicEngine::withinScreen(EditResult edit) {
     if (!edit.handled) return EditResult{};
     edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
-    if (edit.text.size() > kMaxEditUnits) {
-        size_t keep = kMaxEditUnits;
-        if (edit.text[keep - 1] >= 0xD800 && edit.text[keep - 1] <= 0xDBFF) --keep;
-        edit.text.resize(keep);
-    }
+    edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
     typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
     return edit;
 }

@@ -5,6 +5,7 @@
 
 #include "TalvornIndic.h"
 #include "plugin_engine.h"
+#include "utf16_cut.h"
 
 namespace talvorn {
 
@@ -16,7 +17,7 @@ CIndicEngine* theEngine = nullptr;
 
 void copyOut(TalvornChar* buffer, TextView text) {
     if (!buffer) return;
-    size_t length = std::min<size_t>(text.size(), TalvornMaxStrLen - 1);
+    const size_t length = utf16CutLength(text, TalvornMaxStrLen - 1);
     for (size_t i = 0; i < length; ++i) buffer[i] = TalvornChar(text[i]);
     buffer[length] = 0;
 }

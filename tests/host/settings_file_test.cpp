@@ -249,12 +249,35 @@ TEST(SettingsFile, NamesAreEightBitTextBothWays) {
         "CurrentSelectedLanguage=Fran\xE7"
         "ais\r\n");
     EXPECT_EQ(settings.CurrentSelectedLanguage, u"Fran\u00E7ais");
-    // A unit that one byte cannot hold, and a line break, must not break the file apart.
+    // A unit that one byte cannot hold, and a line feed, must not break the file apart.
     settings.LastSelectedLanguage = u"\u0939\r\nHideKeyboard=1";
     const auto reread = loaded(saved(settings));
     EXPECT_EQ(reread.CurrentSelectedLanguage, u"Fran\u00E7ais");
-    EXPECT_EQ(reread.LastSelectedLanguage, u"???HideKeyboard=1");
+    EXPECT_EQ(reread.LastSelectedLanguage, u"?\r?HideKeyboard=1");
     EXPECT_FALSE(reread.HideKeyboard);
+}
+
+TEST(SettingsFile, ACarriageReturnInsideAValueSurvivesWriteAndRead) {
+    // Enter types U+000D, so Ctrl+Enter is the shortcut 10<CR>.
+    const std::string file =
+        "CurrentSelectedKeyboard=\rTalvorn Indic\r\n"
+        "LastSelectedLanguage=Hin\rdi\r\n"
+        "ToggleKey=10\r\r\n"
+        "ExitKey=01\r\n";  // this CR belongs to the line end: the value 01 is too short
+    const auto first = loaded(file);
+    EXPECT_EQ(first.CurrentSelectedKeyboard, u"\rTalvorn Indic");
+    EXPECT_EQ(first.LastSelectedLanguage, u"Hin\rdi");
+    expectKey(first.ToggleKey, key(true, false, '\r', true));
+    expectKey(first.ExitKey, key(true, false, 'q', true));
+
+    const std::string written = saved(first);
+    EXPECT_NE(written.find("LastSelectedLanguage=Hin\rdi\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("ToggleKey=10\r\r\n"), std::string::npos) << written;
+    const auto second = loaded(written);
+    EXPECT_EQ(second.CurrentSelectedKeyboard, first.CurrentSelectedKeyboard);
+    EXPECT_EQ(second.LastSelectedLanguage, first.LastSelectedLanguage);
+    expectKey(second.ToggleKey, first.ToggleKey);
+    EXPECT_EQ(saved(second), written);
 }
 
 TEST(SettingsFile, AHandEditedFileKeepsWhatItCanRead) {

@@ -139,7 +139,7 @@ TEST(ShortcutFuzz, ParseGivesAUsableShortcutThatItsFileValueReproduces) {
         key.set(true, false, 118, false);
         key.parse(value);
         expectUsable(key);
-        if (key.key == '\r' || key.key == '\n') return;  // written as "?" to keep lines apart
+        if (key.key == '\n') return;  // written as "?" to keep lines apart
         ShortcutKey reread;
         reread.parse(key.fileValue());
         ASSERT_TRUE(reread.equals(key)) << ::testing::PrintToString(value);

@@ -7,6 +7,7 @@
 #include "counting_loader.h"
 #include "host_fakes.h"
 #include "menu_commands.h"
+#include "program_texts.h"
 #include "temp_folder.h"
 
 namespace talvorn {
@@ -149,27 +150,35 @@ TEST_F(AppTest, MenuShowsCurrentCheckedAndTheToggleTextBesideTheLast) {
     EXPECT_EQ(menu.set[tamil].at(0),
               std::make_pair(std::u16string(u"Tamil"), MenuItemState::Checked));
     const auto label = [&](int32_t id) { return menu.set.at(id).at(0); };
-    EXPECT_EQ(label(kCmdShowKeyboard),
+    EXPECT_EQ(label(32805),
               std::make_pair(std::u16string(u"Show Keyboard\tCtrl+F9"), MenuItemState::Enabled));
-    EXPECT_EQ(label(kCmdSettings).first, u"Settings\tCtrl+F7");
-    EXPECT_EQ(label(kCmdHelp).first, u"Help\tCtrl+F8");
-    EXPECT_EQ(label(kCmdShowMenu),
+    EXPECT_EQ(label(32807).first, u"Settings\tCtrl+F7");
+    EXPECT_EQ(label(32795).first, u"Help\tCtrl+F8");
+    EXPECT_EQ(label(32812),
               std::make_pair(std::u16string(u"Show Menu\tCtrl+F6"), MenuItemState::Grayed));
-    EXPECT_EQ(label(kCmdExit).first, u"Exit\tCtrl+Q");
-    EXPECT_EQ(menu.set.count(kCmdAbout), 0u);
+    EXPECT_EQ(label(32794).first, u"Exit\tCtrl+Q");
+    EXPECT_EQ(menu.set.count(32793), 0u);
 }
 
 TEST_F(AppTest, MenuCommandsMapToTheirActions) {
     withPlugin();
     TalvornIMEDlg& dlg = start();
-    EXPECT_EQ(dlg.menuCommand(kCmdAbout), MenuAction::ShowAbout);
-    EXPECT_EQ(dlg.menuCommand(kCmdHelp), MenuAction::ShowHelp);
-    EXPECT_EQ(dlg.menuCommand(kCmdShowKeyboard), MenuAction::ShowKeyboard);
-    EXPECT_EQ(dlg.menuCommand(kCmdSettings), MenuAction::ShowSettings);
-    EXPECT_EQ(dlg.menuCommand(kCmdExit), MenuAction::Exit);
-    EXPECT_EQ(dlg.menuCommand(0), MenuAction::RestoreForeground);
-    EXPECT_EQ(dlg.menuCommand(idOf(u"Talvorn Indic", u"Bengali")), MenuAction::RestoreForeground);
+    EXPECT_EQ(dlg.menuCommand(32793), HostCommand::ShowAbout);
+    EXPECT_EQ(dlg.menuCommand(32795), HostCommand::ShowHelp);
+    EXPECT_EQ(dlg.menuCommand(32805), HostCommand::ShowKeyboard);
+    EXPECT_EQ(dlg.menuCommand(32807), HostCommand::ShowSettings);
+    EXPECT_EQ(dlg.menuCommand(32794), HostCommand::ExitProgram);
+    // The grayed Show Menu entry, nothing chosen and a language give the focus back.
+    EXPECT_EQ(dlg.menuCommand(32812), std::nullopt);
+    EXPECT_EQ(dlg.menuCommand(0), std::nullopt);
+    EXPECT_EQ(dlg.menuCommand(idOf(u"Talvorn Indic", u"Bengali")), std::nullopt);
     EXPECT_EQ(currentChoice(), u"Talvorn Indic/Bengali");
+}
+
+TEST(HostCommands, PostedValuesOutsideTheCommandsAreNone) {
+    for (const int64_t value : {0LL, 1LL, 5000LL, 32792LL, 0x1'0000'8019LL})
+        EXPECT_EQ(hostCommandOf(value), std::nullopt) << value;
+    EXPECT_EQ(hostCommandOf(commandId(HostCommand::ShowMenu)), HostCommand::ShowMenu);
 }
 
 TEST_F(AppTest, ExitSavesOnceAndAlwaysQuits) {

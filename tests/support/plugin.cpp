@@ -18,15 +18,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path executableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path executableFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::string settingsFileFor(const Settings& s) {
     auto latin = [](const std::u16string& text) { return std::string(text.begin(), text.end()); };
-    return "SelectedLanguages=" + latin(kAllLanguages) + "\r\nDigitInEnglish=" + (s.digitsLatin ? "1" : "0") +
-           "\r\nOutputFullLetter=" + (s.fullLetters ? "1" : "0") + "\r\nBackspaceEnabled=" +
-           (s.smartBackspace ? "1" : "0") + "\r\nHindiTypingRule=" + latin(s.hindiRule) +
-           "\r\nKannadaTypingRule=" + latin(s.kannadaRule) + "\r\nKashmiriTypingRule=" + latin(s.kashmiriRule) +
-           "\r\n";
+    return "SelectedLanguages=" + latin(kAllLanguages) +
+           "\r\nDigitInEnglish=" + (s.digitsLatin ? "1" : "0") +
+           "\r\nOutputFullLetter=" + (s.fullLetters ? "1" : "0") +
+           "\r\nBackspaceEnabled=" + (s.smartBackspace ? "1" : "0") +
+           "\r\nHindiTypingRule=" + latin(s.hindiRule) +
+           "\r\nKannadaTypingRule=" + latin(s.kannadaRule) +
+           "\r\nKashmiriTypingRule=" + latin(s.kashmiriRule) + "\r\n";
 }
 
 template <typename Function>
@@ -41,14 +45,16 @@ void bind(void* library, const char* name, Function& slot) {
 std::unique_ptr<PluginExports> loadCopy(const char* fileContents) {
     static int copies = 0;
     const fs::path settingsFile = executableFolder() / "talvornindic.ini";
-    const fs::path copy = fs::temp_directory_path() /
-                          ("TalvornIndic-" + std::to_string(getpid()) + "-" + std::to_string(copies++) + ".so");
+    const fs::path copy = fs::temp_directory_path() / ("TalvornIndic-" + std::to_string(getpid()) +
+                                                       "-" + std::to_string(copies++) + ".so");
     fs::copy_file(TALVORN_PLUGIN_PATH, copy, fs::copy_options::overwrite_existing);
 
     int lock = open((executableFolder() / "talvornindic.ini.lock").c_str(), O_CREAT | O_RDWR, 0644);
     flock(lock, LOCK_EX);
-    if (fileContents) std::ofstream(settingsFile, std::ios::binary) << fileContents;
-    else fs::remove(settingsFile);
+    if (fileContents)
+        std::ofstream(settingsFile, std::ios::binary) << fileContents;
+    else
+        fs::remove(settingsFile);
     void* library = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
     fs::remove(settingsFile);
     flock(lock, LOCK_UN);
@@ -57,23 +63,9 @@ std::unique_ptr<PluginExports> loadCopy(const char* fileContents) {
     if (!library) throw std::runtime_error(std::string("cannot load plug-in: ") + dlerror());
 
     auto exports = std::make_unique<PluginExports>();
-    bind(library, "getLanguages", exports->getLanguages);
-    bind(library, "getEnabledLanguages", exports->getEnabledLanguages);
-    bind(library, "getLanguage", exports->getLanguage);
-    bind(library, "getHelp", exports->getHelp);
-    bind(library, "getHelpPage", exports->getHelpPage);
-    bind(library, "getHelpImage", exports->getHelpImage);
-    bind(library, "getKBName", exports->getKBName);
-    bind(library, "setLanguage", exports->setLanguage);
-    bind(library, "getIcon", exports->getIcon);
-    bind(library, "process", exports->process);
-    bind(library, "reset", exports->reset);
-    bind(library, "getMaxStrLen", exports->getMaxStrLen);
-    bind(library, "getKBVersion", exports->getKBVersion);
-    bind(library, "getKBDescription", exports->getKBDescription);
-    bind(library, "getKBCopyright", exports->getKBCopyright);
-    bind(library, "getSettingsDialog", exports->getSettingsDialog);
-    bind(library, "getSystemVersion", exports->getSystemVersion);
+#define TALVORN_BIND_EXPORT(name, kind) bind(library, #name, exports->name);
+    TALVORN_INDIC_EXPORTS(TALVORN_BIND_EXPORT)
+#undef TALVORN_BIND_EXPORT
     return exports;
 }
 

@@ -10,23 +10,9 @@
 namespace talvorn::testing {
 
 struct PluginExports {
-    decltype(&::getLanguages) getLanguages;
-    decltype(&::getEnabledLanguages) getEnabledLanguages;
-    decltype(&::getLanguage) getLanguage;
-    decltype(&::getHelp) getHelp;
-    decltype(&::getHelpPage) getHelpPage;
-    decltype(&::getHelpImage) getHelpImage;
-    decltype(&::getKBName) getKBName;
-    decltype(&::setLanguage) setLanguage;
-    decltype(&::getIcon) getIcon;
-    decltype(&::process) process;
-    decltype(&::reset) reset;
-    decltype(&::getMaxStrLen) getMaxStrLen;
-    decltype(&::getKBVersion) getKBVersion;
-    decltype(&::getKBDescription) getKBDescription;
-    decltype(&::getKBCopyright) getKBCopyright;
-    decltype(&::getSettingsDialog) getSettingsDialog;
-    decltype(&::getSystemVersion) getSystemVersion;
+#define TALVORN_EXPORT_FIELD(name, kind) decltype(&::name) name;
+    TALVORN_INDIC_EXPORTS(TALVORN_EXPORT_FIELD)
+#undef TALVORN_EXPORT_FIELD
 
     std::u16string text(void (*getter)(TalvornChar*)) const;
     EditResult type(uint32_t character, bool ctrl = false, bool alt = false) const;

@@ -13,7 +13,9 @@ check() {
     if [ "$2" = ok ]; then passed=$((passed + 1)); echo "ok   $1"; else failed=$((failed + 1)); echo "FAIL $1"; echo "$3"; fi
 }
 
-expected="getEnabledLanguages getHelp getHelpImage getHelpPage getIcon getKBCopyright getKBDescription getKBName getKBVersion getLanguage getLanguages getMaxStrLen getSettingsDialog getSystemVersion process reset setLanguage"
+export_list=$(dirname "$0")/../../indic/engine/TalvornIndicExports.h
+expected=$(sed -n 's/^    X(\([A-Za-z]*\),.*/\1/p' "$export_list" | sort | tr '\n' ' ' | sed 's/ $//')
+if [ "$(echo "$expected" | wc -w)" -eq 17 ]; then check "the export list names 17 functions" ok; else check "the export list names 17 functions" bad "read: $expected"; fi
 dll=$build/bin/TalvornIndic.dll
 exports=$($objdump -p "$dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/\[/ && NR > 1 {print $NF}' | sort | tr '\n' ' ' | sed 's/ $//')
 if [ "$exports" = "$expected" ]; then check "TalvornIndic.dll exports exactly the 17 names" ok; else check "TalvornIndic.dll exports exactly the 17 names" bad "got: $exports"; fi

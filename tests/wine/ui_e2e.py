@@ -17,6 +17,7 @@ import sys
 import time
 
 from e2e import Program, Results, config_text, copy_program, read_bytes
+from resource_ids import ID
 from ui_inspector import Inspector, build_inspector
 from ui_screen import Screen
 from wine_session import EditApp, WineSession, wait_until, windows_path
@@ -29,16 +30,16 @@ TAB_TEXTS = ["TalvornIME Settings", "Talvorn Indic Settings"]
 
 # Controls of the settings dialog and its pages.
 OK_BUTTON, CANCEL_BUTTON = 1, 2
-HOST_PAGE_MARK = 32806  # the Block shortcut keys box: only the host page has it
+HOST_PAGE_MARK = ID["IDC_BLOCK_SHORTCUT"]  # only the host page has it
 PLUGIN_PAGE_MARK = 1000  # the Assamese box: only the plug-in page has it
-EXIT_CTRL, EXIT_KEY = 1022, 1024
-HIDE_KEYBOARD_OPTION = 1027
-START_WITH_WINDOWS = 1030
+EXIT_CTRL, EXIT_KEY = ID["IDC_EXIT_CTRL"], ID["IDC_EXIT_KEY"]
+HIDE_KEYBOARD_OPTION = ID["IDC_HIDE_KEYBOARD"]
+START_WITH_WINDOWS = ID["IDC_START_WITH_WINDOWS"]
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 BENGALI_BOX = 1001
 INDEX_Q, INDEX_W = 28, 34  # the key list: F1 to F12, then A to Z
 # Controls of the keyboard window.
-HIDE_KEYBOARD_BOX, DETAILED_HELP_BUTTON = 1006, 32804
+HIDE_KEYBOARD_BOX, DETAILED_HELP_BUTTON = ID["IDC_HIDE_AT_START"], ID["IDC_DETAILED_HELP"]
 
 ALL_LANGUAGES = ["Assamese", "Bengali", "Bodo", "Dogri", "Gujarati", "Hindi", "Kannada",
                  "Kashmiri", "Konkani", "Maithili", "Malayalam", "Manipuri", "Marathi",

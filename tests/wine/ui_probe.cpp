@@ -45,6 +45,7 @@ class ProbePlatform : public MainWindowPlatform {
     void removeHook() override {}
     void openKeyboardHelp() override {}  // only the steps open windows
     void currentKeyboardChanged() override { keyboardChanged(*gApp); }
+    void postLanguageChanged() override { keyboardChanged(*gApp); }
     bool updateTrayIcon(TrayIconAction, const TrayIconData&) override { return true; }
     void showSaveFailure(const std::u16string&) override { gLog << L"settings not saved\n"; }
 };

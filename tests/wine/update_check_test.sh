@@ -31,7 +31,7 @@ build_probe() {
     mkdir -p "$(dirname "$probe")"
     x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion \
         -Wno-sign-conversion -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX \
-        -I"$root/host/update" "$root"/host/update/*.cpp "$root/tests/host/update_wine_probe.cpp" \
+        -I"$root/host/update" "$root"/host/update/*.cpp "$root/tests/wine/update_probe.cpp" \
         -static -static-libgcc -static-libstdc++ -lws2_32 -o "$probe"
 }
 

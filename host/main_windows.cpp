@@ -9,7 +9,7 @@
 #include "keyboard_hook.h"
 #include "library.h"
 #include "main_window_windows.h"
-#include "menu_commands.h"
+#include "program_texts.h"
 #include "settings_location.h"
 #include "talvorn_ime_dlg.h"
 #include "update_check.h"
