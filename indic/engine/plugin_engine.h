@@ -10,7 +10,8 @@ CIndicEngine* pluginEngine();
 void createPluginEngine();
 void destroyPluginEngine();
 
-// The folder of the running program, where the settings file lives.
-std::filesystem::path executableFolder();
+// The settings file the engine reads (plugin_entry_windows.cpp,
+// xdg_settings_location_linux.cpp).
+std::filesystem::path pluginSettingsFile();
 
 }  // namespace talvorn

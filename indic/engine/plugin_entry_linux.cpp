@@ -1,16 +1,8 @@
 // Library load and unload on Linux.
-#include <unistd.h>
-
 #include "TalvornIndic.h"
 #include "plugin_engine.h"
 
 namespace talvorn {
-
-std::filesystem::path executableFolder() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
 
 namespace {
 

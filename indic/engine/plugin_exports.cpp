@@ -45,7 +45,7 @@ CIndicEngine* pluginEngine() { return theEngine; }
 
 void createPluginEngine() {
     guarded([] {
-        if (!theEngine) theEngine = new CIndicEngine(executableFolder() / "talvornindic.ini");
+        if (!theEngine) theEngine = new CIndicEngine(pluginSettingsFile());
     });
 }
 
