@@ -31,9 +31,13 @@ class IBusClient : public Client {
   public:
     explicit IBusClient(IBusEngine* engine) : engine_(engine) {}
 
+    // A client may claim the capability and still report nothing (a widget
+    // that does not answer); only a report shows that edits will be seen.
     bool supportsSurroundingText() const override {
-        return (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
+        return reported_ && (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
     }
+    void noteReport(bool reported) { reported_ = reported; }
+    bool reported() const { return reported_; }
     SurroundingText surroundingText() const override {
         IBusText* text = nullptr;
         guint cursor = 0, anchor = 0;
@@ -57,6 +61,7 @@ class IBusClient : public Client {
 
   private:
     IBusEngine* engine_;
+    bool reported_ = false;
 };
 
 struct EngineState {
@@ -174,18 +179,6 @@ void propertyActivate(IBusEngine* engine, const gchar* name, guint state) {
     registerMenu(engine);
 }
 
-gboolean processKeyEvent(IBusEngine* engine, guint keyval, guint, guint state) {
-    if (state & IBUS_RELEASE_MASK) return FALSE;
-    KeyPress key;
-    key.keyval = keyval;
-    key.character = ibus_keyval_to_unicode(keyval);
-    key.ctrl = (state & IBUS_CONTROL_MASK) != 0;
-    key.alt = (state & IBUS_MOD1_MASK) != 0;
-    key.super =
-        (state & (IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK | IBUS_META_MASK)) != 0;
-    return sessionOf(engine).keyPress(key) ? TRUE : FALSE;
-}
-
 // Asking once makes the client report its text from now on; a client that
 // cannot report it withdraws the capability before its next key, so that its
 // words go to the preedit from the first key on.
@@ -196,10 +189,34 @@ void askForSurroundingText(IBusEngine* engine) {
     ibus_engine_get_surrounding_text(engine, &text, &cursor, &anchor);
 }
 
+void setSurroundingText(IBusEngine* engine, IBusText* text, guint cursor, guint anchor) {
+    IBUS_ENGINE_CLASS(talvorn_engine_parent_class)
+        ->set_surrounding_text(engine, text, cursor, anchor);
+    self(engine)->state->client.noteReport(true);
+}
+
+gboolean processKeyEvent(IBusEngine* engine, guint keyval, guint, guint state) {
+    if (state & IBUS_RELEASE_MASK) return FALSE;
+    KeyPress key;
+    key.keyval = keyval;
+    key.character = ibus_keyval_to_unicode(keyval);
+    key.ctrl = (state & IBUS_CONTROL_MASK) != 0;
+    key.alt = (state & IBUS_MOD1_MASK) != 0;
+    key.super =
+        (state & (IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK | IBUS_META_MASK)) != 0;
+    if (!self(engine)->state->client.reported()) askForSurroundingText(engine);
+    return sessionOf(engine).keyPress(key) ? TRUE : FALSE;
+}
+
 void focusIn(IBusEngine* engine) {
+    self(engine)->state->client.noteReport(false);
     sessionOf(engine).focusIn();
     askForSurroundingText(engine);
     registerMenu(engine);
+}
+
+void setCapabilities(IBusEngine* engine, guint) {
+    askForSurroundingText(engine);
 }
 
 void focusOut(IBusEngine* engine) {
@@ -252,6 +269,8 @@ static void talvorn_engine_class_init(TalvornEngineClass* type) {
     engineClass->disable = disable;
     engineClass->set_content_type = setContentType;
     engineClass->property_activate = propertyActivate;
+    engineClass->set_surrounding_text = setSurroundingText;
+    engineClass->set_capabilities = setCapabilities;
 }
 
 GType talvorn::ibus::talvornEngineType() {

@@ -17,8 +17,7 @@ bool InputSession::keyPress(const KeyPress& key) {
     }
     selectOwnLanguage();
     bool preedit = !client_.supportsSurroundingText();
-    if (preedit != wordInPreedit_) finishWord();
-    wordInPreedit_ = preedit;
+    if (preedit != wordInPreedit_) switchPath(preedit);
 
     char16_t character = kind == KeyKind::Backspace ? u'\b' : char16_t(key.character);
     Edit edit = keyboard_.process(character);
@@ -78,13 +77,27 @@ bool InputSession::passBackspace() {
         if (!rest.empty()) client_.commit(rest);
         return true;
     }
-    bool wordBeforeCursor = !word_.empty();
-    word_.clear();
-    SurroundingText surrounding = client_.surroundingText();
-    if (surrounding.selection || (!wordBeforeCursor && surrounding.beforeCursor.empty()))
-        return false;
+    if (word_.empty()) {
+        SurroundingText surrounding = client_.surroundingText();
+        if (surrounding.selection || surrounding.beforeCursor.empty()) return false;
+    }
+    dropLastUnits(word_, 1);
     client_.deleteBeforeCursor(1);
     return true;
+}
+
+// A client may start reporting its text after the first keys of a word (it
+// learns that the input method wants it), or stop. A word in the preedit goes
+// on as committed text; committed text cannot go on in a preedit.
+void InputSession::switchPath(bool toPreedit) {
+    if (toPreedit) {
+        finishWord();
+    } else {
+        if (preeditShown_) client_.showPreedit(u"");
+        preeditShown_ = false;
+        if (!word_.empty()) client_.commit(word_);
+    }
+    wordInPreedit_ = toPreedit;
 }
 
 void InputSession::forgetWord() {

@@ -19,6 +19,7 @@ struct SurroundingText {
 class Client {
   public:
     virtual ~Client() = default;
+    // True once the client has reported the text around the cursor.
     virtual bool supportsSurroundingText() const = 0;
     virtual SurroundingText surroundingText() const = 0;
     virtual void deleteBeforeCursor(int characters) = 0;
@@ -47,6 +48,7 @@ class InputSession {
 
   private:
     void selectOwnLanguage();
+    void switchPath(bool toPreedit);
     void forgetWord();
     void leaveWordToClient();
     void apply(const Edit& edit);
@@ -56,8 +58,9 @@ class InputSession {
     std::u16string language_;
     Keyboard& keyboard_;
     Client& client_;
-    // What this word put before the cursor since the keyboard was last reset:
-    // in the preedit, or committed when the client reports surrounding text.
+    // In the preedit, the word being typed. Otherwise the text typed before the
+    // cursor since the last reset, which the keyboard's deletions never reach
+    // beyond; Backspace shortens it like the screen.
     std::u16string word_;
     bool wordInPreedit_ = false;
     bool preeditShown_ = false;

@@ -14,9 +14,12 @@ import tempfile
 import time
 
 KEY_DELAY_MS = "1"
+KEY_NAMES = {" ": "space", "\b": "BackSpace", "-": "minus", ".": "period", ",": "comma",
+             "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
 
-# (language, keys): typed into the text view, the entry and the plain widget. "\b" is
-# Backspace. Capitals come with Shift, which must not end the word.
+# (language, keys): typed into the text view, the entry and the plain widget, each case
+# ending in a space, which ends the word. "\b" is Backspace. Capitals come with Shift,
+# which must not end the word.
 WORDS = [
     ("Hindi", "hindI namaste bhaarat"),
     ("Hindi", "kShatriya gyaan"),
@@ -101,10 +104,15 @@ class Desktop:
                                   stderr=open(os.path.join(self.root, "ibus-daemon.log"), "wb"))
         if not wait_until(lambda: "talvorn-hindi" in self.ibus("list-engine"), 30):
             raise RuntimeError("ibus-daemon lists no Talvorn input method")
+        self.panel = self._spawn([os.path.join(self.bin, "talvorn_ibus_test_panel")],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=open(os.path.join(self.root, "panel.log"), "wb"))
+        if self._read_line(self.panel, 20) != "ready":
+            raise RuntimeError("the test panel did not start")
         self.window = self._spawn([os.path.join(self.bin, "talvorn_ibus_test_window")],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=open(os.path.join(self.root, "window.log"), "wb"))
-        if self._read_line(20) != "ready":
+        if self._read_line(self.window, 20) != "ready":
             raise RuntimeError("the test window did not start")
         window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Talvorn IBus Test$"],
                                    env=self.env, capture_output=True, text=True, timeout=20,
@@ -128,7 +136,8 @@ class Desktop:
     def _spawn(self, command, **streams):
         streams.setdefault("stdout", subprocess.DEVNULL)
         streams.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(command, env=self.env, **streams)
+        # Unbuffered, so that select() sees every line that has not been read.
+        process = subprocess.Popen(command, env=self.env, bufsize=0, **streams)
         self.processes.append(process)
         return process
 
@@ -137,16 +146,30 @@ class Desktop:
                                 timeout=20)
         return result.stdout
 
-    def _read_line(self, timeout):
-        ready, _, _ = select.select([self.window.stdout], [], [], timeout)
+    @staticmethod
+    def _read_line(process, timeout):
+        ready, _, _ = select.select([process.stdout], [], [], timeout)
         if not ready:
-            raise RuntimeError("the test window does not answer")
-        return self.window.stdout.readline().decode("utf-8").rstrip("\n")
+            raise RuntimeError(f"{process.args[0]} does not answer")
+        return process.stdout.readline().decode("utf-8").rstrip("\n")
+
+    def _ask(self, process, command):
+        process.stdin.write((command + "\n").encode())
+        process.stdin.flush()
+        return self._read_line(process, 10)
 
     def ask(self, command):
-        self.window.stdin.write((command + "\n").encode())
-        self.window.stdin.flush()
-        return self._read_line(10)
+        return self._ask(self.window, command)
+
+    def properties(self):
+        """The input method's menu as the panel received it: (name, state, label) rows."""
+        self.panel.stdin.write(b"properties\n")
+        self.panel.stdin.flush()
+        rows = []
+        while (line := self._read_line(self.panel, 10)) != "end":
+            name, _, state, label = line.split("\t")
+            rows.append((name, int(state), label))
+        return rows
 
     def text(self, widget):
         return self.ask("text " + widget).replace("\\n", "\n").replace("\\\\", "\\")
@@ -161,41 +184,24 @@ class Desktop:
         subprocess.run(["xdotool", *arguments], env=self.env, timeout=60, check=True)
 
     def type_keys(self, keys):
-        """Types keys in one xdotool run, 1 ms apart; "\b" is Backspace."""
-        command = []
-        for index, part in enumerate(keys.split("\b")):
-            if index:
-                command += ["key", "--delay", KEY_DELAY_MS, "BackSpace"]
-            if part:
-                command += ["type", "--delay", KEY_DELAY_MS, part]
-        self.xdotool(*command)
+        """Presses the keys in one xdotool run, 1 ms apart; "\b" is Backspace."""
+        self.xdotool("key", "--delay", KEY_DELAY_MS, *[KEY_NAMES.get(key, key) for key in keys])
 
     def activate_property(self, name, checked):
-        """What a click on the input method's menu item does: IBus hands the activation to
-        the engine of the focused input context."""
-        address = self.ibus("address").strip()
-        context = subprocess.run(
-            ["gdbus", "call", "--address", address, "--dest", "org.freedesktop.IBus",
-             "--object-path", "/org/freedesktop/IBus", "--method",
-             "org.freedesktop.IBus.CurrentInputContext"],
-            env=self.env, capture_output=True, text=True, timeout=20, check=True).stdout
-        path = context.strip().strip("(),").strip("'").replace("objectpath ", "").strip("'")
-        subprocess.run(
-            ["gdbus", "call", "--address", address, "--dest", "org.freedesktop.IBus",
-             "--object-path", path, "--method", "org.freedesktop.IBus.InputContext.PropertyActivate",
-             name, "1" if checked else "0"],
-            env=self.env, capture_output=True, timeout=20, check=True)
+        """What a click on the input method's menu item does."""
+        self._ask(self.panel, f"activate {name} {1 if checked else 0}")
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, timeout=30,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def close(self):
-        if self.window and self.window.stdin:
-            try:
-                self.window.stdin.close()
-            except OSError:
-                pass
+        for process in self.processes:
+            if process.stdin:
+                try:
+                    process.stdin.close()
+                except OSError:
+                    pass
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -204,13 +210,14 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
+        if os.environ.get("TALVORN_IBUS_KEEP"):
+            print("kept", self.root)
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
 
 
-def talvorn_typed(bin_folder, language, keys, smart_backspace=False):
-    command = [os.path.join(bin_folder, "talvorn"), "type", "--language", language]
-    if smart_backspace:
-        command.append("--smart-backspace")
+def talvorn_typed(bin_folder, language, keys, *options):
+    command = [os.path.join(bin_folder, "talvorn"), "type", "--language", language, *options]
     result = subprocess.run(command + [keys.replace("\b", "\\b")], capture_output=True, text=True,
                             timeout=20, check=True)
     return result.stdout.rstrip("\n")
@@ -236,33 +243,174 @@ def typed_into(desktop, widget, keys, expected):
     return desktop.text(widget)
 
 
+def in_every_widget(desktop, failures, language, keys, what, *options):
+    desktop.use(language)
+    keys += " "
+    expected = talvorn_typed(desktop.bin, language, keys, *options)
+    for widget, path in (("view", "surrounding text"), ("entry", "surrounding text"),
+                         ("plain", "preedit")):
+        failures.check(f"{what}: {language} {keys!r} in the {widget} ({path})",
+                       typed_into(desktop, widget, keys, expected), expected)
+
+
+def preedit_committed_on_focus_out(desktop, failures):
+    """The plain widget shows the word being typed as preedit until the focus leaves it."""
+    desktop.use("Marathi Modi")
+    expected = talvorn_typed(desktop.bin, "Marathi Modi", "maraaThI")
+    typed_into(desktop, "plain", "maraaThI", "")
+    failures.check("the word waits in the preedit", desktop.ask("preedit plain"), expected)
+    desktop.ask("focus view")
+    wait_until(lambda: desktop.text("plain") == expected, 5)
+    failures.check("focus out commits the preedit once", desktop.text("plain"), expected)
+
+
+def the_menu(desktop, failures):
+    """The panel receives the options with their states, the typing rule for Hindi only."""
+    desktop.use("Hindi")
+    desktop.ask("focus entry")
+    desktop.ask("focus view")
+    rows = menu_where(desktop, lambda names: "HindiTypingRule" in names)
+    failures.check("the Hindi menu", rows, [
+        ("DigitInEnglish", 0, "Output digits in English only"),
+        ("OutputFullLetter", 0, "Output full letters for Kannada, Malayalam, Sanskrit, "
+                                "Santali, Sora, Tamil, and Telugu"),
+        ("BackspaceEnabled", 0, "Smart handling of Backspace key"),
+        ("HindiTypingRule", 0, "Hindi Typing Rule"),
+        ("  HindiTypingRule:Anusvar", 1, "Anusvar"),
+        ("  HindiTypingRule:Panchamakshar", 0, "Panchamakshar"),
+        ("ShowKeyboard", 0, "Show keyboard"),
+        ("Help", 0, "Help"),
+    ])
+    desktop.use("Tamil")
+    desktop.ask("focus entry")
+    desktop.ask("focus view")
+    rows = menu_where(desktop, lambda names: names and "HindiTypingRule" not in names)
+    failures.check("the Tamil menu has no typing rule", [row[0] for row in rows],
+                   ["DigitInEnglish", "OutputFullLetter", "BackspaceEnabled", "ShowKeyboard",
+                    "Help"])
+
+
+def menu_where(desktop, condition):
+    """The menu once the panel has one that meets the condition (the panel is sent an empty
+    one while the focus moves), or the last one it had."""
+    last = []
+
+    def met():
+        last[:] = desktop.properties()
+        return condition([row[0] for row in last])
+
+    wait_until(met, 5)
+    return last
+
+
+def click_inside_a_word(desktop, failures, bin_folder):
+    """A click moves the caret into the word: what follows is a word of its own."""
+    desktop.use("Hindi")
+    word = talvorn_typed(bin_folder, "Hindi", "kamal")
+    typed_into(desktop, "view", "kamal", word)
+    x, y = desktop.ask("where view 1").split()
+    desktop.xdotool("mousemove", x, y, "click", "1")
+    expected = word[:1] + talvorn_typed(bin_folder, "Hindi", "ha") + word[1:]
+    desktop.type_keys("ha")
+    wait_until(lambda: desktop.text("view") == expected, 5)
+    failures.check("a click inside a word", desktop.text("view"), expected)
+
+
+def settings_menu(desktop, failures, bin_folder):
+    """The menu writes the settings file, and the keyboard follows it at once."""
+    desktop.use("Hindi")
+    desktop.ask("focus view")
+    desktop.activate_property("BackspaceEnabled", True)
+
+    def settings():
+        if not os.path.exists(desktop.settings_file):
+            return ""
+        with open(desktop.settings_file, encoding="latin-1", newline="") as file:
+            return file.read()
+
+    wait_until(lambda: "BackspaceEnabled=1" in settings(), 5)
+    failures.check("the menu writes the settings file", settings(),
+                   "SelectedLanguages=Assamese,Bengali,Bodo,Dogri,Gujarati,Hindi,Kannada,Kashmiri,"
+                   "Konkani,Maithili,Malayalam,Manipuri,Marathi,Marathi Modi,Meitei,Nepali,Odia,"
+                   "Punjabi,Sanskrit,Santali,Sindhi,Sora,Tamil,Telugu\r\nDigitInEnglish=0\r\n"
+                   "OutputFullLetter=0\r\nBackspaceEnabled=1\r\nHindiTypingRule=Anusvar\r\n"
+                   "KannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n")
+    for language, keys in SMART_BACKSPACE:
+        in_every_widget(desktop, failures, language, keys, "smart Backspace", "--smart-backspace")
+    desktop.use("Hindi")
+    desktop.ask("focus view")
+    desktop.activate_property("HindiTypingRule:Panchamakshar", True)
+    expected = talvorn_typed(bin_folder, "Hindi", "hindI", "--smart-backspace", "--typing-rule",
+                             "Panchamakshar")
+    failures.check("the menu's typing rule", typed_into(desktop, "view", "hindI", expected),
+                   expected)
+
+
+def pictures_and_help(desktop, failures, prefix):
+    desktop.use("Tamil")
+    desktop.ask("focus view")
+    desktop.activate_property("ShowKeyboard", False)
+    desktop.activate_property("Help", False)
+    wanted = [os.path.join(prefix, "share", "talvorn", "img", "talvornindic-tamil.gif"),
+              os.path.join(prefix, "share", "talvorn", "help", "talvornindic-tamil.html")]
+
+    def opened():
+        if not os.path.exists(desktop.opened):
+            return []
+        with open(desktop.opened) as record:
+            return record.read().split()
+
+    wait_until(lambda: len(opened()) >= 2, 5)
+    failures.check("Show keyboard and Help hand their files to xdg-open", opened(), wanted)
+    failures.check("the picture and the help page are installed",
+                   [os.path.isfile(path) for path in wanted], [True, True])
+
+
+def password_field(desktop, failures):
+    desktop.use("Hindi")
+    desktop.ask("password entry")
+    failures.check("a password field gets the keys unchanged",
+                   typed_into(desktop, "entry", "hindI", "hindI"), "hindI")
+
+
 def main():
     prefix, bin_folder, screenshots = sys.argv[1:4]
     os.makedirs(screenshots, exist_ok=True)
     failures = Failures()
     desktop = Desktop(prefix, bin_folder)
     started = time.monotonic()
+
+    def stage(name, run, *arguments):
+        before = failures.passed + len(failures.failed)
+        stage_started = time.monotonic()
+        run(desktop, failures, *arguments)
+        print(f"{name}: {failures.passed + len(failures.failed) - before} checks "
+              f"({time.monotonic() - stage_started:.1f} s)", flush=True)
+
+    def words(desktop, failures):
+        for language, keys in WORDS:
+            in_every_widget(desktop, failures, language, keys, "words")
+        desktop.screenshot(os.path.join(screenshots, "words.png"))
+
+    def plain_backspace(desktop, failures):
+        for language, keys in PLAIN_BACKSPACE:
+            in_every_widget(desktop, failures, language, keys, "plain Backspace")
+
     try:
         desktop.start()
-        for language, keys in WORDS:
-            desktop.use(language)
-            expected = talvorn_typed(bin_folder, language, keys)
-            for widget in ("view", "entry"):
-                failures.check(f"{language} {keys!r} in the {widget} (surrounding text)",
-                               typed_into(desktop, widget, keys, expected), expected)
-            # The plain widget reports no text: the last word waits as preedit until the focus
-            # leaves the widget.
-            typed_into(desktop, "plain", keys, expected)
-            desktop.ask("focus view")
-            wait_until(lambda: desktop.text("plain") == expected, 5)
-            failures.check(f"{language} {keys!r} in the plain widget (preedit)",
-                           desktop.text("plain"), expected)
-        desktop.screenshot(os.path.join(screenshots, "words.png"))
-        print(f"words: {failures.passed} passed, {len(failures.failed)} failed "
-              f"({time.monotonic() - started:.1f} s)", flush=True)
+        stage("words", words)
+        stage("Backspace without smart handling", plain_backspace)
+        stage("preedit until focus out", preedit_committed_on_focus_out)
+        stage("a click inside a word", click_inside_a_word, bin_folder)
+        stage("the menu", the_menu)
+        stage("the settings menu", settings_menu, bin_folder)
+        stage("pictures and help", pictures_and_help, prefix)
+        stage("password field", password_field)
+        desktop.screenshot(os.path.join(screenshots, "last.png"))
     finally:
         desktop.close()
-    print(f"{failures.passed} passed, {len(failures.failed)} failed")
+    print(f"{failures.passed} passed, {len(failures.failed)} failed "
+          f"({time.monotonic() - started:.1f} s)")
     return 1 if failures.failed else 0
 
 
