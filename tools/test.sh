@@ -4,6 +4,7 @@
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
 #   3. Windows cross build: the distribution folder, its exports and imports
 #   4. end-to-end tests of the distribution under Wine on a virtual display
+#   5. the IBus input methods typed into a GTK window on a virtual display
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +50,7 @@ fi
 if [ -x tests/wine/ui_e2e.sh ]; then
     stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 fi
+stage "IBus input methods in a GTK window" tests/ibus/run.sh build/linux
 if [ -x tools/assets/generate.sh ]; then
     stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 fi
