@@ -11,8 +11,8 @@ bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
-// The units that `characters` whole characters at the end of text take, counting
-// from the end until at least `units` are covered.
+// The whole characters at the end of text that cover at least `units` units,
+// or all of text when it is shorter.
 struct Span {
     int characters = 0;
     size_t unitsInText = 0;
@@ -30,7 +30,6 @@ Span lastUnits(std::u16string_view text, int units) {
         ++span.characters;
     }
     span.unitsInText = text.size() - end;
-    if (remaining > 0) span.characters += remaining;
     return span;
 }
 

@@ -9,7 +9,8 @@ namespace talvorn::ibus {
 
 // How many characters at the end of `text` make up its last `units` units.
 // A surrogate pair that the count would cut counts whole; units beyond the
-// start of `text` count one character each.
+// start of `text` are not counted, so that nothing is deleted that is not
+// known to be there.
 int charactersInLastUnits(std::u16string_view text, int units);
 
 // Removes those characters from the end of `text`.
