@@ -14,6 +14,7 @@ import tempfile
 import time
 
 KEY_DELAY_MS = "1"
+XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "20")
 KEY_NAMES = {" ": "space", "\b": "BackSpace", "-": "minus", ".": "period", ",": "comma",
              "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
 
@@ -71,6 +72,7 @@ class Desktop:
     def __init__(self, prefix, bin_folder):
         self.root = tempfile.mkdtemp(prefix="talvorn-ibus-")
         self.bin = bin_folder
+        self.key_delay_ms = KEY_DELAY_MS
         self.processes = []
         self.window = None
         fake_bin = os.path.join(self.root, "bin")
@@ -100,7 +102,7 @@ class Desktop:
     def start(self):
         self._start_xvfb()
         self.daemon = self._spawn(["ibus-daemon", "--panel=disable", "--emoji-extension=disable",
-                                   "--config=disable", "--cache=none"],
+                                   "--config=disable", "--cache=none", "--xim"],
                                   stderr=open(os.path.join(self.root, "ibus-daemon.log"), "wb"))
         if not wait_until(lambda: "talvorn-hindi" in self.ibus("list-engine"), 30):
             raise RuntimeError("ibus-daemon lists no Talvorn input method")
@@ -109,16 +111,28 @@ class Desktop:
                                  stderr=open(os.path.join(self.root, "panel.log"), "wb"))
         if self._read_line(self.panel, 20) != "ready":
             raise RuntimeError("the test panel did not start")
-        self.window = self._spawn([os.path.join(self.bin, "talvorn_ibus_test_window")],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                  stderr=open(os.path.join(self.root, "window.log"), "wb"))
-        if self._read_line(self.window, 20) != "ready":
+        self.switch_to(self.open_window("Talvorn IBus Test"))
+
+    def open_window(self, title, **environment):
+        """Starts a test window; returns its process, with its X window id as .x_id."""
+        env = dict(self.env)
+        env.update(environment)
+        window = subprocess.Popen([os.path.join(self.bin, "talvorn_ibus_test_window"), title],
+                                  env=env, bufsize=0, stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE,
+                                  stderr=open(os.path.join(self.root, title + ".log"), "wb"))
+        self.processes.append(window)
+        if self._read_line(window, 20) != "ready":
             raise RuntimeError("the test window did not start")
-        window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Talvorn IBus Test$"],
-                                   env=self.env, capture_output=True, text=True, timeout=20,
-                                   check=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], env=self.env, timeout=20,
-                       check=True)
+        window.x_id = subprocess.run(["xdotool", "search", "--sync", "--name", f"^{title}$"],
+                                     env=self.env, capture_output=True, text=True, timeout=20,
+                                     check=True).stdout.split()[0]
+        return window
+
+    def switch_to(self, window):
+        self.window = window
+        subprocess.run(["xdotool", "windowfocus", "--sync", window.x_id], env=self.env,
+                       timeout=20, check=True)
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
@@ -185,7 +199,7 @@ class Desktop:
 
     def type_keys(self, keys):
         """Presses the keys in one xdotool run, 1 ms apart; "\b" is Backspace."""
-        self.xdotool("key", "--delay", KEY_DELAY_MS, *[KEY_NAMES.get(key, key) for key in keys])
+        self.xdotool("key", "--delay", self.key_delay_ms, *[KEY_NAMES.get(key, key) for key in keys])
 
     def activate_property(self, name, checked):
         """What a click on the input method's menu item does."""
@@ -257,8 +271,12 @@ def preedit_committed_on_focus_out(desktop, failures):
     """The plain widget shows the word being typed as preedit until the focus leaves it."""
     desktop.use("Marathi Modi")
     expected = talvorn_typed(desktop.bin, "Marathi Modi", "maraaThI")
-    typed_into(desktop, "plain", "maraaThI", "")
-    failures.check("the word waits in the preedit", desktop.ask("preedit plain"), expected)
+    desktop.ask("clear plain")
+    desktop.ask("focus plain")
+    desktop.type_keys("maraaThI")
+    wait_until(lambda: desktop.ask("preedit plain") == expected, 5)
+    failures.check("the word waits in the preedit",
+                   (desktop.text("plain"), desktop.ask("preedit plain")), ("", expected))
     desktop.ask("focus view")
     wait_until(lambda: desktop.text("plain") == expected, 5)
     failures.check("focus out commits the preedit once", desktop.text("plain"), expected)
@@ -366,6 +384,29 @@ def pictures_and_help(desktop, failures, prefix):
                    [os.path.isfile(path) for path in wanted], [True, True])
 
 
+def xim_client(desktop, failures):
+    """An X program that speaks XIM, through IBus's XIM server: no text around the cursor,
+    so the words go through the preedit."""
+    main_window = desktop.window
+    desktop.switch_to(desktop.open_window("Talvorn XIM Test", GTK_IM_MODULE="xim",
+                                          XMODIFIERS="@im=ibus"))
+    # Every XIM key makes a round trip through the XIM server; at 1 or 5 ms between keys
+    # GTK's XIM client lets some keys through untranslated or out of order, mostly while the
+    # connection is new. At 20 ms it keeps up.
+    desktop.key_delay_ms = XIM_KEY_DELAY_MS
+    try:
+        for language, keys in WORDS[:6]:
+            desktop.use(language)
+            keys += " "
+            expected = talvorn_typed(desktop.bin, language, keys)
+            failures.check(f"XIM: {language} {keys!r} in the view (preedit)",
+                           typed_into(desktop, "view", keys, expected), expected)
+        desktop.screenshot(os.path.join(desktop.screenshots, "xim.png"))
+    finally:
+        desktop.key_delay_ms = KEY_DELAY_MS
+        desktop.switch_to(main_window)
+
+
 def password_field(desktop, failures):
     desktop.use("Hindi")
     desktop.ask("password entry")
@@ -378,6 +419,7 @@ def main():
     os.makedirs(screenshots, exist_ok=True)
     failures = Failures()
     desktop = Desktop(prefix, bin_folder)
+    desktop.screenshots = screenshots
     started = time.monotonic()
 
     def stage(name, run, *arguments):
@@ -403,6 +445,7 @@ def main():
         stage("preedit until focus out", preedit_committed_on_focus_out)
         stage("a click inside a word", click_inside_a_word, bin_folder)
         stage("the menu", the_menu)
+        stage("an XIM client", xim_client)
         stage("the settings menu", settings_menu, bin_folder)
         stage("pictures and help", pictures_and_help, prefix)
         stage("password field", password_field)

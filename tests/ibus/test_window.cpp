@@ -6,9 +6,10 @@
 //   text WIDGET              its text, with "\n" for line ends
 //   preedit plain            the plain widget's preedit
 //   clear WIDGET             empty it; answers "ok"
-//   where view OFFSET        the screen position "X Y" just inside the left edge of that character
+//   where view OFFSET        the screen position "X Y" of the middle of that character
 //   password entry           make the entry a password field; answers "ok"
 // WIDGET is view, entry or plain. "ready" is printed once the window is shown.
+// The window's title is the first argument, "Talvorn IBus Test" without one.
 #include <gtk/gtk.h>
 
 #include <cstdio>
@@ -213,7 +214,7 @@ gboolean onInput(GIOChannel* channel, GIOCondition, gpointer) {
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Talvorn IBus Test");
+    gtk_window_set_title(GTK_WINDOW(window), argc > 1 ? argv[1] : "Talvorn IBus Test");
     gtk_window_set_default_size(GTK_WINDOW(window), 640, 400);
     gtk_window_move(GTK_WINDOW(window), 0, 0);
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
