@@ -9,7 +9,7 @@ packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine64 wine xvfb xdotool x11-utils
     unicode-data zip unzip libchm-bin imagemagick
-    libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-x11 fonts-noto-core
+    libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
