@@ -10,8 +10,9 @@ CIndicEngine* pluginEngine();
 void createPluginEngine();
 void destroyPluginEngine();
 
-// The settings file the engine reads (plugin_entry_windows.cpp,
-// xdg_settings_location_linux.cpp).
-std::filesystem::path pluginSettingsFile();
+// The folder of the running program.
+std::filesystem::path executableFolder();
+// The folder the settings file lives in (plugin_entry_windows.cpp, plugin_entry_linux.cpp).
+std::filesystem::path settingsFolder();
 
 }  // namespace talvorn

@@ -11,20 +11,18 @@ namespace {
 
 HMODULE pluginModule = nullptr;
 
-// The settings file lives beside the program.
+}  // namespace
+
 std::filesystem::path executableFolder() {
     wchar_t program[500] = {};
     DWORD length = GetModuleFileNameW(nullptr, program, 500);
     std::wstring path(program, length);
     size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::filesystem::path()
-                                       : std::filesystem::path(path.substr(0, slash + 1));
+    return slash == std::wstring::npos ? std::filesystem::path() : std::filesystem::path(path.substr(0, slash + 1));
 }
 
-}  // namespace
-
-std::filesystem::path pluginSettingsFile() {
-    return executableFolder() / "talvornindic.ini";
+std::filesystem::path settingsFolder() {
+    return executableFolder();
 }
 
 }  // namespace talvorn

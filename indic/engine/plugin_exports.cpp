@@ -45,7 +45,7 @@ CIndicEngine* pluginEngine() { return theEngine; }
 
 void createPluginEngine() {
     guarded([] {
-        if (!theEngine) theEngine = new CIndicEngine(pluginSettingsFile());
+        if (!theEngine) theEngine = new CIndicEngine(settingsFolder() / "talvornindic.ini");
     });
 }
 

@@ -30,8 +30,8 @@ std::filesystem::path userSettingsFolder(const SettingsSearch& search);
 
 namespace talvorn {
 
-// What this process sees: /proc/self/exe, XDG_CONFIG_HOME and HOME
-// (xdg_settings_location_linux.cpp).
-SettingsSearch settingsSearchOfThisProgram();
+// What this process sees for a program in that folder: whether the file is
+// there, XDG_CONFIG_HOME and HOME (xdg_settings_location_linux.cpp).
+SettingsSearch settingsSearchFor(const std::filesystem::path& programFolder);
 
 }  // namespace talvorn

@@ -1,7 +1,6 @@
-// The settings file on Linux, from the running program's folder and the environment.
+// The settings search on Linux: the file system and the environment.
 #include <cstdlib>
 
-#include "plugin_engine.h"
 #include "xdg_settings_location.h"
 
 namespace talvorn {
@@ -15,21 +14,16 @@ std::optional<std::string> environment(const char* name) {
 
 }  // namespace
 
-SettingsSearch settingsSearchOfThisProgram() {
+SettingsSearch settingsSearchFor(const std::filesystem::path& programFolder) {
     SettingsSearch search;
+    search.programFolder = programFolder;
     std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) search.programFolder = program.parent_path();
     search.fileBesideProgram =
-        !search.programFolder.empty() &&
-        std::filesystem::is_regular_file(search.programFolder / "talvornindic.ini", error);
+        !programFolder.empty() &&
+        std::filesystem::is_regular_file(programFolder / "talvornindic.ini", error);
     search.xdgConfigHome = environment("XDG_CONFIG_HOME");
     search.home = environment("HOME");
     return search;
-}
-
-std::filesystem::path pluginSettingsFile() {
-    return chooseSettingsFile(settingsSearchOfThisProgram());
 }
 
 }  // namespace talvorn

@@ -26,10 +26,13 @@ bool exists(const std::filesystem::path& path) {
 
 int main(int, char**) {
     ibus_init();
-    SettingsSearch search = settingsSearchOfThisProgram();
+    std::error_code error;
+    std::filesystem::path programFolder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     static EngineServices services;
-    services.layout = layoutOf(search.programFolder, exists);
-    services.settingsFile = chooseSettingsFile(search);
+    services.layout = layoutOf(programFolder, exists);
+    // The keyboard library, loaded into this process, finds the same file.
+    services.settingsFile = chooseSettingsFile(settingsSearchFor(programFolder));
     if (!services.keyboard.load(services.layout.keyboardLibrary)) {
         std::fprintf(stderr, "ibus-engine-talvorn: %s\n", services.keyboard.error().c_str());
         return 1;
