@@ -179,9 +179,9 @@ void propertyActivate(IBusEngine* engine, const gchar* name, guint state) {
     registerMenu(engine);
 }
 
-// Asking once makes the client report its text from now on; a client that
-// cannot report it withdraws the capability before its next key, so that its
-// words go to the preedit from the first key on.
+// Asking makes the client report its text, from its next key on; until a
+// report arrives the words go to the preedit. A client that cannot report it
+// withdraws the capability instead.
 void askForSurroundingText(IBusEngine* engine) {
     if (!(engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT)) return;
     IBusText* text = nullptr;
@@ -227,6 +227,7 @@ void reset(IBusEngine* engine) {
 }
 void enable(IBusEngine* engine) {
     sessionOf(engine).focusIn();
+    askForSurroundingText(engine);
 }
 void disable(IBusEngine* engine) {
     sessionOf(engine).finishWord();

@@ -113,14 +113,17 @@ void InputSession::finishWord() {
     if (!pending.empty()) client_.commit(pending);
 }
 
+// Another input context typed in another language since this one's last key:
+// the keyboard no longer knows this word.
 void InputSession::selectOwnLanguage() {
     if (keyboard_.selected() == language_) return;
+    finishWord();
     keyboard_.select(language_);
-    word_.clear();
 }
 
 void InputSession::focusIn() {
     keyboard_.select(language_);
+    preeditShown_ = false;
     word_.clear();
 }
 
