@@ -215,14 +215,19 @@ TEST_F(InputSessionTest, BackspacePassesWhereNothingIsKnownBeforeTheCursor) {
 
 TEST_F(InputSessionTest, EachLanguageSelectsItselfBeforeItsKeys) {
     useSettings({});
-    ScreenClient hindiClient(ScreenClient::Reports::Current),
-        tamilClient(ScreenClient::Reports::Current);
-    InputSession hindi(u"Hindi", keyboard(), hindiClient), tamil(u"Tamil", keyboard(), tamilClient);
-    hindi.focusIn();
-    EXPECT_TRUE(hindi.keyPress(keyFor('k')));
-    EXPECT_TRUE(tamil.keyPress(keyFor('k')));
-    EXPECT_EQ(hindiClient.screen(), u"क");
-    EXPECT_EQ(tamilClient.screen(), u"க்");
+    for (auto reports : {ScreenClient::Reports::Current, ScreenClient::Reports::Nothing}) {
+        ScreenClient hindiClient(reports), tamilClient(reports);
+        InputSession hindi(u"Hindi", keyboard(), hindiClient),
+            tamil(u"Tamil", keyboard(), tamilClient);
+        hindi.focusIn();
+        EXPECT_TRUE(hindi.keyPress(keyFor('k')));
+        EXPECT_TRUE(tamil.keyPress(keyFor('k')));
+        EXPECT_TRUE(hindi.keyPress(keyFor('h')));  // a new word: the keyboard lost the last one
+        hindiClient.focusOut();
+        tamilClient.focusOut();
+        EXPECT_EQ(hindiClient.screen(), u"कह") << int(reports);
+        EXPECT_EQ(tamilClient.screen(), u"க்") << int(reports);
+    }
 }
 
 }  // namespace
