@@ -3,7 +3,9 @@ the test installation's component file, and a GTK 3 window typed into with xdoto
 text a widget ends up with is compared with what `talvorn type` prints for the same keys.
 
 ibus_e2e.py PREFIX BIN_FOLDER SCREENSHOT_FOLDER
-Run inside a private D-Bus session (run.sh uses dbus-run-session)."""
+Run inside a private D-Bus session (run.sh uses dbus-run-session). With TALVORN_IBUS_KEEP
+set, the session's folder (logs, settings file) is kept and named at the end;
+XIM_KEY_DELAY_MS sets the time between keys for the XIM client."""
 
 import os
 import select
