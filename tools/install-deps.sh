@@ -10,6 +10,7 @@ packages=(
     wine64 wine xvfb xdotool x11-utils
     unicode-data zip unzip libchm-bin imagemagick nsis
     clang libclang-rt-14-dev
+    libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

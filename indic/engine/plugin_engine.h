@@ -12,7 +12,9 @@ void destroyPluginEngine();
 
 // The folder of the running program.
 std::filesystem::path executableFolder();
-// The folder the settings file lives in: beside the program unless that cannot be written.
+// The folder the settings file lives in: on Windows beside the program unless that cannot be
+// written (plugin_entry_windows.cpp); on Linux beside the program when the file is there, else
+// the user's configuration folder (plugin_entry_linux.cpp).
 std::filesystem::path settingsFolder();
 
 }  // namespace talvorn

@@ -3,6 +3,7 @@
 
 #include "TalvornIndic.h"
 #include "plugin_engine.h"
+#include "xdg_settings_location.h"
 
 namespace talvorn {
 
@@ -12,8 +13,9 @@ std::filesystem::path executableFolder() {
     return error ? std::filesystem::path() : program.parent_path();
 }
 
+// Beside the program when the file is there, else the user's configuration folder.
 std::filesystem::path settingsFolder() {
-    return executableFolder();
+    return chooseSettingsFile(settingsSearchFor(executableFolder())).parent_path();
 }
 
 namespace {

@@ -1,0 +1,105 @@
+#include "component_file.h"
+
+#include <algorithm>
+
+#include "utf.h"
+
+namespace talvorn::ibus {
+
+namespace {
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+void element(std::string& out, int depth, const char* name, std::string_view text) {
+    out += std::string(size_t(depth) * 2, ' ') + "<" + name + ">" + escaped(text) + "</" + name +
+           ">\n";
+}
+
+}  // namespace
+
+std::string languageSlug(std::u16string_view language) {
+    std::string name;
+    for (char16_t unit : language) {
+        if (unit == u' ')
+            name += '-';
+        else if (unit >= u'A' && unit <= u'Z')
+            name += char(unit - u'A' + 'a');
+        else
+            name += toUtf8(std::u16string(1, unit));
+    }
+    return name;
+}
+
+std::string engineName(std::u16string_view language) {
+    return "talvorn-" + languageSlug(language);
+}
+
+std::vector<std::u16string> splitLanguageList(std::u16string_view list) {
+    std::vector<std::u16string> names;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = std::min(list.find(u',', start), list.size());
+        if (comma > start) names.emplace_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
+
+std::u16string languageOfEngine(std::string_view name,
+                                const std::vector<std::u16string>& languages) {
+    for (const std::u16string& language : languages)
+        if (engineName(language) == name) return language;
+    return {};
+}
+
+std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>& engines) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<component>\n";
+    element(out, 1, "name", "org.freedesktop.IBus.Talvorn");
+    element(out, 1, "description", info.description);
+    element(out, 1, "exec", info.program.string() + " --ibus");
+    element(out, 1, "version", info.version);
+    element(out, 1, "author", info.copyright);
+    out += "  <engines>\n";
+    for (const EngineRow& engine : engines) {
+        std::string language = toUtf8(engine.language);
+        out += "    <engine>\n";
+        element(out, 3, "name", engineName(engine.language));
+        element(out, 3, "language", engine.code);
+        element(out, 3, "author", info.copyright);
+        element(out, 3, "icon", engine.icon.string());
+        element(out, 3, "layout", "default");
+        element(out, 3, "longname", language + " (Talvorn)");
+        element(out, 3, "description", "Type " + language + " by its sounds on a Latin keyboard");
+        element(out, 3, "symbol", engine.symbol);
+        element(out, 3, "rank", "0");
+        out += "    </engine>\n";
+    }
+    out += "  </engines>\n</component>\n";
+    return out;
+}
+
+}  // namespace talvorn::ibus

@@ -1,0 +1,49 @@
+#include "language_codes.h"
+
+namespace talvorn::ibus {
+
+namespace {
+
+struct LanguageCode {
+    std::u16string_view language;
+    const char* code;
+};
+
+// clang-format off
+constexpr LanguageCode kCodes[] = {
+    {u"Assamese",     "as"},
+    {u"Bengali",      "bn"},
+    {u"Bodo",         "brx"},
+    {u"Dogri",        "doi"},
+    {u"Gujarati",     "gu"},
+    {u"Hindi",        "hi"},
+    {u"Kannada",      "kn"},
+    {u"Kashmiri",     "ks"},
+    {u"Konkani",      "kok"},
+    {u"Maithili",     "mai"},
+    {u"Malayalam",    "ml"},
+    {u"Manipuri",     "mni"},
+    {u"Marathi",      "mr"},
+    {u"Marathi Modi", "mr"},
+    {u"Meitei",       "mni"},
+    {u"Nepali",       "ne"},
+    {u"Odia",         "or"},
+    {u"Punjabi",      "pa"},
+    {u"Sanskrit",     "sa"},
+    {u"Santali",      "sat"},
+    {u"Sindhi",       "sd"},
+    {u"Sora",         "srb"},
+    {u"Tamil",        "ta"},
+    {u"Telugu",       "te"},
+};
+// clang-format on
+
+}  // namespace
+
+const char* languageCode(std::u16string_view language) {
+    for (const LanguageCode& row : kCodes)
+        if (row.language == language) return row.code;
+    return nullptr;
+}
+
+}  // namespace talvorn::ibus

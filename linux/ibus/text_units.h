@@ -1,0 +1,19 @@
+// The plug-in counts what it deletes in UTF-16 units; IBus clients count
+// characters (a Modi or Sora Sompeng letter is one character, two units).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvorn::ibus {
+
+// How many characters at the end of `text` make up its last `units` units.
+// A surrogate pair that the count would cut counts whole; units beyond the
+// start of `text` are not counted, so that nothing is deleted that is not
+// known to be there.
+int charactersInLastUnits(std::u16string_view text, int units);
+
+// Removes those characters from the end of `text`.
+void dropLastUnits(std::u16string& text, int units);
+
+}  // namespace talvorn::ibus
