@@ -95,8 +95,9 @@ class CIndicEngine {
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+    bool ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
                      Outcome& outcome) const;
+    bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();

@@ -55,9 +55,8 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
 
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
-// viramaShown: P's trailing virama is still on the screen, which it is not
-// once the candidate's oldest key deleted text (that key replaced P's end).
-bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+// viramaShown: P's trailing virama is still on the screen.
+bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
                                Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
@@ -68,10 +67,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && !P.viramaRemoved && viramaShown) {
-                outcome.extraBackspaces = length16(store_.virama());
-                before->viramaRemoved = true;
-            }
+            if (halfLetters && viramaShown) outcome.extraBackspaces = length16(store_.virama());
             return true;
         case Vowel:
         case Standalone:
@@ -105,6 +101,20 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
     }
 }
 
+// Whether the end of the text of the state before the candidate is still on
+// the screen: none of the candidate's older keys deleted into it. This is read
+// from the remembered keys alone, so an undone key, which is no longer among
+// them, leaves the virama it took away restored.
+bool CIndicEngine::textBeforeCandidateShown(int16_t olderKeys) const {
+    int32_t typedSince = 0;
+    for (int16_t q = olderKeys; q >= 1; --q) {
+        const CKeyManagerState& state = keys_.state(size_t(q));
+        if (state.backspaces > typedSince) return false;
+        typedSince += length16(state.text) - state.backspaces;
+    }
+    return true;
+}
+
 // What the candidate's older keys left on the screen, which the new text replaces.
 int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     if (olderKeys == 0) return 0;
@@ -127,8 +137,8 @@ bool CIndicEngine::matchRules() {
         if (covered) continue;
 
         const CKeyManagerState& oldest = keys_.state(size_t(l));
-        CKeyManagerState* before = oldest.previous.get();
-        const bool viramaShown = l == 0 || oldest.backspaces <= 0;
+        const CKeyManagerState* before = oldest.previous.get();
+        const bool viramaShown = textBeforeCandidateShown(l);
         Outcome outcome;
         for (const CRule& rule : *list) {
             if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
@@ -182,12 +192,7 @@ EditResult CIndicEngine::applyContextRules() {
 EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderKeys) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
-    keys_.entry(0).states.clear();
-    for (size_t k = rollback > 0 ? rollback - 1 : 0; k >= 1; --k) {
-        CKeyEntry& takenBack = keys_.entry(k);
-        takenBack.savedStates = std::move(takenBack.states);
-        takenBack.states.clear();
-    }
+    keys_.takeBack(rollback);
     keys_.rebuildChain();
 
     for (ReplayStep step : rule.replay) {

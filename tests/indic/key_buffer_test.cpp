@@ -1,6 +1,7 @@
 // The key buffer: eight remembered keys, composing an entry, smart backspace.
 #include <gtest/gtest.h>
 
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -120,6 +121,37 @@ TEST(SmartBackspace, AfterARuleOverThreeKeysTypesBackWhatItDeleted) {
     typist.type(8);
     EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u094D\u0933\u0940"));
 }
+
+// Typing on after an undo gives what the keys without the undone one give:
+// the virama a vowel sign took away is back, and so are the keys a context
+// rule took back.
+class UndoThenType : public ScreenTable {};
+
+TEST_P(UndoThenType, TypesAsIfTheUndoneKeyWasNeverTyped) {
+    expectTypedThroughPlugin();
+}
+
+const Settings smartBackspace{.smartBackspace = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfLetters, UndoThenType,
+    ::testing::Values(
+        ScreenCase{"KannadaVowelSign", u"Kannada", "ka\bi", u"\u0C95\u0CBF", smartBackspace},
+        ScreenCase{"KannadaInherentVowel", u"Kannada", "ka\ba", u"\u0C95", smartBackspace},
+        ScreenCase{"TamilVirama", u"Tamil", "tI\b-", u"\u0B9F\u0BCD", smartBackspace},
+        ScreenCase{"MalayalamVirama", u"Malayalam", "kI\b-", u"\u0D15\u0D4D", smartBackspace},
+        ScreenCase{"SanskritVirama", u"Sanskrit", "kI\b-", u"\u0915\u094D", smartBackspace},
+        ScreenCase{"TeluguVirama", u"Telugu", "kI\b-", u"\u0C15\u0C4D", smartBackspace}),
+    screenCaseName);
+
+INSTANTIATE_TEST_SUITE_P(ContextRules, UndoThenType,
+                         ::testing::Values(
+                             // "nch" took back n and c; the retyped h finds both again.
+                             ScreenCase{"ThreeKeysTakenBack", u"Hindi", "kanch\bh",
+                                        u"\u0915\u0902\u091A", smartBackspace},
+                             ScreenCase{"TwoKeysTakenBack", u"Hindi", "hind\bd",
+                                        u"\u0939\u093F\u0902\u0926", smartBackspace}),
+                         screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing
