@@ -101,6 +101,7 @@ class CIndicEngine {
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();
+    EditResult undoLastKey();
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
     TextView typingRuleOf(const LanguageRow& row) const;
     EditResult withinScreen(EditResult edit);

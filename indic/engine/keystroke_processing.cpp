@@ -16,27 +16,36 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
-    EditResult result;
-    if (BackspaceEnabled && character == 8) {
-        result = keys_.smartBackspace();
-        if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
-    } else if (character < 32 || character > 126 || ctrl || alt) {
-        reset();
-    } else {
-        keys_.appendKey(char(character));
-        const bool matched = matchRules();
-        keys_.composeEntry();
-        result = applyContextRules();
-        if (!result.handled) {
-            // The first pass's edit: the newest entry holds just its state.
-            const CKeyEntry& newest = keys_.entry(0);
-            if (matched)
-                result = EditResult{true, newest.backspaces, newest.text};
-            else
-                ++typedUnits_;  // the host lets the key itself through
-        }
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
+    if (character < 32 || character > 126 || ctrl || alt) {
+        reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
+        return EditResult{};
+    }
+    keys_.appendKey(char(character));
+    const bool matched = matchRules();
+    keys_.composeEntry();
+    EditResult result = applyContextRules();
+    if (!result.handled) {
+        // The first pass's edit: the newest entry holds just its state.
+        const CKeyEntry& newest = keys_.entry(0);
+        if (matched)
+            result = EditResult{true, newest.backspaces, newest.text};
+        else
+            ++typedUnits_;  // the host lets the key itself through
     }
     return withinScreen(std::move(result));
+}
+
+EditResult CIndicEngine::undoLastKey() {
+    EditResult result = withinScreen(keys_.smartBackspace());
+    if (result.handled && result.backspaces == 0 && result.text.empty()) {
+        // Nothing the undo could show: the application deletes instead, and
+        // what the keys remember no longer matches the screen.
+        reset();
+        return EditResult{};
+    }
+    if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
+    return result;
 }
 
 // An edit never deletes text the keyboard did not type since the buffer was

@@ -153,5 +153,30 @@ INSTANTIATE_TEST_SUITE_P(ContextRules, UndoThenType,
                                         u"\u0939\u093F\u0902\u0926", smartBackspace}),
                          screenCaseName);
 
+// A Backspace that would change nothing on the screen reaches the application.
+INSTANTIATE_TEST_SUITE_P(
+    NothingLeftToUndo, UndoThenType,
+    ::testing::Values(
+        // kh deleted the k that the buffer no longer remembers once the ts are undone.
+        ScreenCase{"KeyThatReplacedAForgottenKey", u"Hindi", "khttttttt\b\b\b\b\b\b\b\b", u"",
+                   smartBackspace},
+        // c types nothing and is the first key after Escape cleared the buffer.
+        ScreenCase{"SwallowedFirstKeyAfterAReset", u"Hindi",
+                   "kaa\x1B"
+                   "c\b",
+                   u"\u0915", smartBackspace}),
+    screenCaseName);
+
+TEST(SmartBackspace, CtrlOrAltBackspacePassesAndStartsANewWord) {
+    auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
+    for (auto [ctrl, alt] : {std::pair{true, false}, std::pair{false, true}}) {
+        engine->processKey('k', false, false);
+        const EditResult edit = engine->processKey(8, ctrl, alt);
+        EXPECT_FALSE(edit.handled);
+        EXPECT_EQ(edit.backspaces, 0);
+        EXPECT_EQ(describe(engine->processKey('a', false, false).text), describe(u"\u0905"));
+    }
+}
+
 }  // namespace
 }  // namespace talvorn::testing

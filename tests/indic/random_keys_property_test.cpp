@@ -372,7 +372,9 @@ TEST_P(RandomKeyWindow, EditsReplaceOnlyTheTextOfTheirKeys) {
 }
 
 // Types the keys, the last of them printable, then one Backspace; returns the
-// fault, or an empty text when the screen is the one before the last key.
+// fault, or an empty text when the screen is the one before the last key. An
+// undo that could show nothing (the key typed nothing, or it replaced text of
+// a key the buffer has forgotten) lets the Backspace reach the application.
 std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
@@ -383,7 +385,10 @@ std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     const Key& last = keys.back();
     std::string fault = screen.apply(last, engine.processKey(last.character, false, false), true);
     const std::u16string afterKey = screen.text();
-    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (!fault.empty()) return fault;
+    const EditResult undo = engine.processKey(8, false, false);
+    if (!undo.handled && (afterKey == before || keys.size() > kRememberedKeys)) return {};
+    fault = screen.apply(Key{8}, undo, true);
     if (fault.empty() && screen.text() != before)
         fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
                 ", expected " + describe(before) + " (the key had made it " + describe(afterKey) +
