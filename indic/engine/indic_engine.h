@@ -90,6 +90,7 @@ class CIndicEngine {
     struct Outcome {
         bool viramaBefore = false;
         bool viramaAfter = false;
+        bool dropLeadingVirama = false;
         bool producesText = true;
         int16_t extraBackspaces = 0;
         int16_t syllableCount = 0;

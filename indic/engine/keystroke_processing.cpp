@@ -70,7 +70,9 @@ bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
-    outcome = Outcome{false, false, true, 0, P.syllableCount, P.clusterSize};
+    outcome = Outcome{};
+    outcome.syllableCount = P.syllableCount;
+    outcome.clusterSize = P.clusterSize;
     switch (rule.kind) {
         case Sign:
             return true;
@@ -93,6 +95,16 @@ bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before
             if (rule.kind == Consonant) {
                 outcome.viramaAfter = halfLetters;
                 outcome.viramaBefore = afterConsonant && !halfLetters;
+            } else if (halfLetters) {
+                // A sign that joins the consonant before through the virama
+                // it begins with; a consonant that still ends in its virama
+                // lends its own, and with no consonant before there is nothing
+                // to join. In half letters the sign ends in a virama.
+                const bool afterLetter = afterConsonant || P.category == VowelSign;
+                const TextView virama = store_.virama();
+                const bool viramaEnds = viramaShown && TextView(P.text).ends_with(virama);
+                outcome.viramaAfter = true;
+                outcome.dropLeadingVirama = !afterLetter || viramaEnds;
             }
             if (afterConsonant) {
                 outcome.clusterSize = int16_t(P.clusterSize + 1);
@@ -153,7 +165,12 @@ bool CIndicEngine::matchRules() {
             if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
             newest.text.clear();
             if (outcome.viramaBefore) newest.text += store_.virama();
-            if (outcome.producesText) newest.text += rule.output;
+            if (outcome.producesText) {
+                TextView output = rule.output;
+                if (outcome.dropLeadingVirama && output.starts_with(store_.virama()))
+                    output.remove_prefix(store_.virama().size());
+                newest.text += output;
+            }
             if (outcome.viramaAfter) newest.text += store_.virama();
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
