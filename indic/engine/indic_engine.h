@@ -110,7 +110,7 @@ class CIndicEngine {
     EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
     void compileKeyRules();
     TextView typingRuleOf(const LanguageRow& row) const;
-    EditResult withinScreen(EditResult edit);
+    void keepWithinScreen(EditResult& edit);
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;
