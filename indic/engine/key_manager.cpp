@@ -4,21 +4,39 @@
 
 namespace talvorn {
 
-void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
+void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
     key = newKey;
+    // Room for a whole replay, so that typing allocates nothing once warm; the
+    // lists only swap their storage after this.
+    if (states.capacity() < ReplaySteps::kCapacity + 1) states.reserve(ReplaySteps::kCapacity + 1);
+    if (savedStates.capacity() < ReplaySteps::kCapacity + 1)
+        savedStates.reserve(ReplaySteps::kCapacity + 1);
+    if (text.capacity() < StatePool::kStateTextCapacity)
+        text.reserve(StatePool::kStateTextCapacity);
     states.clear();
-    states.push_back(pool.make(newKey, std::move(newText)));
+    states.push_back(pool.make(newKey, newText));
     savedStates.clear();
     text.clear();
     backspaces = 0;
     contextSpan = -1;
+    takenBack = 0;
 }
 
-CKeyManager::CKeyManager() { reset(); }
+CKeyManager::CKeyManager() {
+    reset();
+}
+
+CKeyManager::~CKeyManager() {
+    chain_.clear();
+    for (CKeyEntry& each : entries_) {
+        each.states.clear();
+        each.savedStates.clear();
+    }
+}
 
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
-    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, Text());
+    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, TextView());
     newest_ = 0;
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
@@ -44,7 +62,8 @@ void CKeyManager::appendKey(char key) {
     if (!oldest.savedStates.empty()) oldest.savedStates.front()->previous.reset();
 
     CKeyEntry& fresh = entry(0);
-    fresh.assign(pool_, key, Text(1, char16_t(static_cast<unsigned char>(key))));
+    const char16_t unit = char16_t(static_cast<unsigned char>(key));
+    fresh.assign(pool_, key, TextView(&unit, 1));
     fresh.states.front()->previous = chain_.front();
     chain_.popBack();
     chain_.pushFront(fresh.states.front());
@@ -64,9 +83,13 @@ Candidates CKeyManager::candidatesFrom(uint32_t newestFirst) {
                       Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
 }
 
-Candidates CKeyManager::candidateKeysOfChain() const { return candidatesFrom(chainKeys_); }
+Candidates CKeyManager::candidateKeysOfChain() const {
+    return candidatesFrom(chainKeys_);
+}
 
-Candidates CKeyManager::candidateKeysOfEntries() const { return candidatesFrom(entryKeys_); }
+Candidates CKeyManager::candidateKeysOfEntries() const {
+    return candidatesFrom(entryKeys_);
+}
 
 void CKeyManager::recomputeHistories() {
     chainKeys_ = entryKeys_ = 0;
@@ -83,7 +106,10 @@ void CKeyManager::composeEntry() {
         newest.backspaces = newest.states.front()->backspaces;
         return;
     }
-    Text composed;
+    Text& composed = composed_;
+    if (composed.capacity() < StatePool::kStateTextCapacity)
+        composed.reserve(StatePool::kStateTextCapacity);
+    composed.clear();
     int16_t backspaces = 0;
     for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
         const CKeyManagerState& state = **it;
@@ -99,7 +125,7 @@ void CKeyManager::composeEntry() {
             composed += state.text;
         }
     }
-    newest.text = std::move(composed);
+    newest.text.swap(composed);  // both keep room for the next key
     newest.backspaces = backspaces;
 }
 
@@ -107,14 +133,15 @@ void CKeyManager::rebuildChain() {
     size_t length = 0;
     for (size_t position = 0; position < kRememberedKeys; ++position)
         for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
-    while (length < kRememberedKeys + 1) chain_.place(length++, pool_.make(kChainFillerKey, Text()));
+    while (length < kRememberedKeys + 1)
+        chain_.place(length++, pool_.make(kChainFillerKey, TextView()));
     chain_.truncate(length);
     linkChain();
     recomputeHistories();
 }
 
 void CKeyManager::replayKey(char key) {
-    StatePtr state = pool_.make(key, Text());
+    StatePtr state = pool_.make(key, TextView());
     state->previous = chain_.front();
     chain_.pushFront(state);
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
@@ -130,7 +157,8 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
     Text tail;  // the end of the screen as the key before the undone one left it
     for (size_t position = kRememberedKeys - 1; position >= 1; --position) {
         const CKeyEntry& older = entry(position);
-        size_t deleted = std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
+        size_t deleted =
+            std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
         tail.replace(tail.size() - deleted, deleted, older.text);
     }
     const size_t deletedByUndone = size_t(undone.backspaces);
@@ -142,23 +170,36 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
     result.text = tail.substr(tail.size() - deletedByUndone);
 }
 
+void CKeyManager::takeBack(size_t count) {
+    CKeyEntry& newest = entry(0);
+    newest.states.clear();
+    for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
+        CKeyEntry& older = entry(k);
+        if (older.states.empty()) continue;    // a newer key's context rule took it back already
+        older.savedStates.swap(older.states);  // both keep their storage
+        older.states.clear();
+        newest.takenBack = uint8_t(newest.takenBack | (1u << k));
+    }
+}
+
 EditResult CKeyManager::smartBackspace() {
     CKeyEntry& undone = entry(0);
     if (undone.key == kFillerKey) return EditResult{};
-    CKeyEntry& before = entry(1);
-    if (!before.savedStates.empty()) {
-        before.states = std::move(before.savedStates);
-        before.savedStates.clear();
+    for (size_t k = 1; k < kRememberedKeys; ++k) {
+        if (!(undone.takenBack & (1u << k))) continue;
+        CKeyEntry& older = entry(k);
+        older.states.swap(older.savedStates);
+        older.savedStates.clear();
     }
+    CKeyEntry& before = entry(1);
     EditResult result;
     result.handled = true;
-    result.backspaces =
-        int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
+    result.backspaces = int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
     result.text = before.text;
     if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.
     newest_ = (newest_ + 1) % kRememberedKeys;
-    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, Text());
+    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, TextView());
     rebuildChain();
     return result;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "key_state.h"
-#include "state_chain.h"
 #include "rule_store.h"
+#include "state_chain.h"
 
 namespace talvorn {
 
@@ -22,7 +22,8 @@ using StatePtr = StateRef;
 
 struct CKeyEntry {
     CKeyEntry() = default;
-    void assign(StatePool& pool, char newKey, Text newText);  // a fresh entry with one new state
+    void assign(StatePool& pool, char newKey,
+                TextView newText);  // a fresh entry with one new state
 
     char key = kFillerKey;
     std::vector<StatePtr> states;  // newest first
@@ -30,6 +31,9 @@ struct CKeyEntry {
     Text text;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
+    // The older entries (bit k for entry k) whose states the context rule
+    // fired on this key took back; undoing the key gives them back.
+    uint8_t takenBack = 0;
 };
 
 struct Candidate {
@@ -45,8 +49,11 @@ struct EditResult {
 };
 
 class CKeyManager {
-public:
+  public:
     CKeyManager();
+    ~CKeyManager();  // lets go of every state before any member goes
+    CKeyManager(const CKeyManager&) = delete;
+    CKeyManager& operator=(const CKeyManager&) = delete;
 
     void reset();
     void appendKey(char key);
@@ -55,6 +62,9 @@ public:
     void composeEntry();
     void rebuildChain();
     void replayKey(char key);
+    // A context rule on the newest key takes back the states of the entries
+    // from 1 to count - 1 (those that still have states of their own).
+    void takeBack(size_t count);
     EditResult smartBackspace();
 
     // Entry 0 is the newest; there are always kRememberedKeys of them.
@@ -66,7 +76,7 @@ public:
     // Chain position 0 is the newest state.
     CKeyManagerState& state(size_t position) const { return *chain_[position]; }
 
-private:
+  private:
     static Candidates candidatesFrom(uint32_t newestFirst);
     static uint32_t historyByte(char key);
     void recomputeHistories();
@@ -75,11 +85,12 @@ private:
 
     bool cleared_ = false;
 
-    StatePool pool_;  // first: destroyed after everything that refers to its states
+    StatePool pool_;
     // A ring of entries: a new key reuses the oldest entry's storage.
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
     StateChain chain_;
+    Text composed_;  // composeEntry's scratch text
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;

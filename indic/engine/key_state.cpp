@@ -2,20 +2,20 @@
 
 namespace talvorn {
 
-StateRef StatePool::make(char key, Text text) {
+StateRef StatePool::make(char key, TextView text) {
     CKeyManagerState* state;
     if (free_.empty()) {
         storage_.push_back(std::make_unique<CKeyManagerState>());
         state = storage_.back().get();
         state->pool = this;
+        state->text.reserve(kStateTextCapacity);  // reused for every later key
     } else {
         state = free_.back();
         free_.pop_back();
     }
     state->key = key;
-    state->text = std::move(text);
+    state->text.assign(text);
     state->backspaces = state->kind = state->category = 0;
-    state->viramaRemoved = false;
     state->syllableCount = state->clusterSize = 0;
     state->absorbedKeys = -1;
     state->references = 1;

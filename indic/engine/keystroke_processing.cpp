@@ -8,63 +8,84 @@ namespace talvorn {
 
 namespace {
 
-bool isAsciiLetter(char key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
+bool isAsciiLetter(char key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+}
 
 const CKeyManagerState kNoState{};  // what an absent state counts as
 
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
-    EditResult result;
-    if (BackspaceEnabled && character == 8) {
-        result = keys_.smartBackspace();
-        if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
-    } else if (character < 32 || character > 126 || ctrl || alt) {
-        reset();
-    } else {
-        keys_.appendKey(char(character));
-        const bool matched = matchRules();
-        keys_.composeEntry();
-        result = applyContextRules();
-        if (!result.handled) {
-            // The first pass's edit: the newest entry holds just its state.
-            const CKeyEntry& newest = keys_.entry(0);
-            if (matched) result = EditResult{true, newest.backspaces, newest.text};
-            else ++typedUnits_;  // the host lets the key itself through
-        }
+    if (keyRulesStale_) compileKeyRules();
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
+    if (character < 32 || character > 126 || ctrl || alt) {
+        reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
+        return EditResult{};
     }
-    return withinScreen(std::move(result));
+    keys_.appendKey(char(character));
+    const bool matched = matchRules();
+    keys_.composeEntry();
+    EditResult result = applyContextRules();
+    if (!result.handled) {
+        if (!matched) {
+            ++typedUnits_;  // the host lets the key itself through
+            return result;
+        }
+        // The first pass's edit: the newest entry holds just its state.
+        const CKeyEntry& newest = keys_.entry(0);
+        result.handled = true;
+        result.backspaces = newest.backspaces;
+        result.text = newest.text;
+    }
+    keepWithinScreen(result);
+    return result;
+}
+
+EditResult CIndicEngine::undoLastKey() {
+    EditResult result = keys_.smartBackspace();
+    keepWithinScreen(result);
+    if (result.handled && result.backspaces == 0 && result.text.empty()) {
+        // Nothing the undo could show: the application deletes instead, and
+        // what the keys remember no longer matches the screen.
+        reset();
+        return EditResult{};
+    }
+    if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
+    return result;
 }
 
 // An edit never deletes text the keyboard did not type since the buffer was
 // cleared, and never carries more than the host's record holds.
-EditResult CIndicEngine::withinScreen(EditResult edit) {
-    if (!edit.handled) return EditResult{};
+void CIndicEngine::keepWithinScreen(EditResult& edit) {
+    if (!edit.handled) {
+        edit = EditResult{};
+        return;
+    }
     edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
     edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
     typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
-    return edit;
 }
 
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
-// viramaShown: P's trailing virama is still on the screen, which it is not
-// once the candidate's oldest key deleted text (that key replaced P's end).
-bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
-                               Outcome& outcome) const {
+// olderKeys: the candidate's keys besides the newest, which tell whether P's
+// trailing virama is still on the screen.
+bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState* before,
+                               int16_t olderKeys, Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
-    outcome = Outcome{false, false, true, 0, P.syllableCount, P.clusterSize};
+    outcome = Outcome{};
+    outcome.syllableCount = P.syllableCount;
+    outcome.clusterSize = P.clusterSize;
     switch (rule.kind) {
         case Sign:
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && !P.viramaRemoved && viramaShown) {
-                outcome.extraBackspaces = length16(virama_);
-                before->viramaRemoved = true;
-            }
+            if (halfLetters && textBeforeCandidateShown(olderKeys))
+                outcome.extraBackspaces = length16(keyRules_.virama());
             return true;
         case Vowel:
         case Standalone:
@@ -74,13 +95,24 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
         case Nukta:
             if (!afterConsonant) return false;
             outcome.viramaAfter = halfLetters;
-            outcome.extraBackspaces = halfLetters ? length16(virama_) : int16_t(0);
+            outcome.extraBackspaces = halfLetters ? length16(keyRules_.virama()) : int16_t(0);
             return true;
         case Consonant:
         case ConsonantSign:
             if (rule.kind == Consonant) {
                 outcome.viramaAfter = halfLetters;
                 outcome.viramaBefore = afterConsonant && !halfLetters;
+            } else if (halfLetters) {
+                // A sign that joins the consonant before through the virama
+                // it begins with; a consonant that still ends in its virama
+                // lends its own, and with no consonant before there is nothing
+                // to join. In half letters the sign ends in a virama.
+                const bool afterLetter = afterConsonant || P.category == VowelSign;
+                const TextView virama = keyRules_.virama();
+                const bool viramaEnds =
+                    TextView(P.text).ends_with(virama) && textBeforeCandidateShown(olderKeys);
+                outcome.viramaAfter = true;
+                outcome.dropLeadingVirama = !afterLetter || viramaEnds;
             }
             if (afterConsonant) {
                 outcome.clusterSize = int16_t(P.clusterSize + 1);
@@ -98,6 +130,20 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
     }
 }
 
+// Whether the end of the text of the state before the candidate is still on
+// the screen: none of the candidate's older keys deleted into it. This is read
+// from the remembered keys alone, so an undone key, which is no longer among
+// them, leaves the virama it took away restored.
+bool CIndicEngine::textBeforeCandidateShown(int16_t olderKeys) const {
+    int32_t typedSince = 0;
+    for (int16_t q = olderKeys; q >= 1; --q) {
+        const CKeyManagerState& state = keys_.state(size_t(q));
+        if (state.backspaces > typedSince) return false;
+        typedSince += length16(state.text) - state.backspaces;
+    }
+    return true;
+}
+
 // What the candidate's older keys left on the screen, which the new text replaces.
 int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     if (olderKeys == 0) return 0;
@@ -112,23 +158,27 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.state(0);
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
-        const RuleTable::List* list = rules_.findPacked(candidate.packedKeys);
-        if (!list) continue;
+        const std::span<const CompiledRule> list = keyRules_.rules(candidate.packedKeys);
+        if (list.empty()) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
 
         const CKeyManagerState& oldest = keys_.state(size_t(l));
-        CKeyManagerState* before = oldest.previous.get();
-        const bool viramaShown = l == 0 || oldest.backspaces <= 0;
+        const CKeyManagerState* before = oldest.previous.get();
         Outcome outcome;
-        for (const CRule& rule : *list) {
-            if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
+        for (const CompiledRule& rule : list) {
+            if (!ruleApplies(rule, before, l, outcome)) continue;
             newest.text.clear();
-            if (outcome.viramaBefore) newest.text += virama_;
-            if (outcome.producesText) newest.text += rule.output;
-            if (outcome.viramaAfter) newest.text += virama_;
+            if (outcome.viramaBefore) newest.text += keyRules_.virama();
+            if (outcome.producesText) {
+                TextView output = keyRules_.output(rule);
+                if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
+                    output.remove_prefix(keyRules_.virama().size());
+                newest.text += output;
+            }
+            if (outcome.viramaAfter) newest.text += keyRules_.virama();
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
             newest.category = rule.category;
@@ -152,40 +202,39 @@ bool CIndicEngine::matchRules() {
 
 EditResult CIndicEngine::applyContextRules() {
     for (const Candidate& candidate : keys_.candidateKeysOfEntries()) {
-        const ContextRuleTable::List* list = contextRules_.findPacked(candidate.packedKeys);
-        if (!list) continue;
+        const std::span<const CompiledContextRule> list =
+            keyRules_.contextRules(candidate.packedKeys);
+        if (list.empty()) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
-        for (int16_t k = l; k >= 1 && !covered; --k) covered = keys_.entry(size_t(k)).contextSpan == l;
+        for (int16_t k = l; k >= 1 && !covered; --k)
+            covered = keys_.entry(size_t(k)).contextSpan == l;
         if (covered) continue;
 
-        for (const CContextRule& rule : *list) {
+        for (const CompiledContextRule& rule : list) {
             if (rule.minSyllable < 0) return EditResult{};
             const CKeyManagerState& newest = keys_.state(0);
-            if (newest.syllableCount >= rule.minSyllable && newest.syllableCount <= rule.maxSyllable &&
-                newest.clusterSize >= rule.minCluster && newest.clusterSize <= rule.maxCluster)
+            if (newest.syllableCount >= rule.minSyllable &&
+                newest.syllableCount <= rule.maxSyllable && newest.clusterSize >= rule.minCluster &&
+                newest.clusterSize <= rule.maxCluster)
                 return tryContextRule(rule, l);
         }
     }
     return EditResult{};
 }
 
-EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderKeys) {
+EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t olderKeys) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
-    keys_.entry(0).states.clear();
-    for (size_t k = rollback > 0 ? rollback - 1 : 0; k >= 1; --k) {
-        CKeyEntry& takenBack = keys_.entry(k);
-        takenBack.savedStates = std::move(takenBack.states);
-        takenBack.states.clear();
-    }
+    keys_.takeBack(rollback);
     keys_.rebuildChain();
 
-    for (int32_t value : rule.replay) {
-        char key;
-        if (value > 20) key = char(value);
-        else if (value >= 0 && size_t(value) < kRememberedKeys) key = keys_.entry(size_t(value)).key;
-        else continue;  // selects no entry of the buffer
+    for (ReplayStep step : keyRules_.replay(rule)) {
+        char key = char(step.value);
+        if (step.source == ReplayStep::EntryKey) {
+            if (step.value >= kRememberedKeys) continue;  // selects no entry of the buffer
+            key = keys_.entry(step.value).key;
+        }
         keys_.replayKey(key);
         matchRules();
     }
@@ -196,7 +245,8 @@ EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderK
     if (rollback > 1) {
         backspaces = length16(keys_.entry(rollback - 1).text);
         for (size_t k = rollback - 2; k >= 1; --k)
-            backspaces = int16_t(backspaces + length16(keys_.entry(k).text) - keys_.entry(k).backspaces);
+            backspaces =
+                int16_t(backspaces + length16(keys_.entry(k).text) - keys_.entry(k).backspaces);
     }
     newest.contextSpan = olderKeys;
     newest.backspaces = backspaces;

@@ -6,34 +6,18 @@
 #include <string>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    std::string name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using Case = ScreenCase;
 
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << utf8(row.language) << " " << row.keys;
-}
-
-class KannadaTeluguScreen : public ::testing::TestWithParam<Case> {};
+class KannadaTeluguScreen : public ScreenTable {};
 
 TEST_P(KannadaTeluguScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
-              describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 const Settings fullLetters{.fullLetters = true};
@@ -67,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"YaSignLongA", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE"},
         Case{"YaSignFullLetters", u"Kannada", "kYa", u"\u0C95\u0CCD\u0CAF", fullLetters},
         Case{"YaSignLongAFullLetters", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE", fullLetters},
+        // After a full letter the ya sign brings its own virama.
+        Case{"YaSignAfterFullLetter", u"Kannada", "kaYA", u"\u0C95\u0CCD\u0CAF\u0CBE"},
+        Case{"YaSignAfterFullLetterHalfShown", u"Kannada", "kaY", u"\u0C95\u0CCD\u0CAF\u0CCD"},
+        Case{"YaSignAfterExplicitVirama", u"Kannada", "k-Y", u"\u0C95\u0CCD\u0CAF\u0CCD"},
+        Case{"YaSignAfterFullLetterFullLetters", u"Kannada", "kaYA", u"\u0C95\u0CCD\u0CAF\u0CBE",
+             fullLetters},
         // m inside a word is the anusvara until a vowel or a consonant follows.
         Case{"mEndingWord", u"Kannada", "am", u"\u0C85\u0C82"},
         Case{"mBeforeVowel", u"Kannada", "ama", u"\u0C85\u0CAE"},
@@ -108,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Digit", u"Kannada", "5", u"\u0CEB"},
         Case{"DigitLatinDigits", u"Kannada", "5", u"5", latinDigits},
         Case{"DashedDigitLatinDigits", u"Kannada", "5-", u"\u0CEB", latinDigits}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Telugu, KannadaTeluguScreen,
@@ -140,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ns", u"Telugu", "ansa", u"\u0C05\u0C02\u0C38"},
                       Case{"nkAtWordStart", u"Telugu", "nka", u"\u0C28\u0C4D\u0C15"},
                       Case{"nkFullLetters", u"Telugu", "anka", u"\u0C05\u0C02\u0C15", fullLetters}),
-    caseName);
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

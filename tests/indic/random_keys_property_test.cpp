@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -29,20 +30,22 @@ struct Key {
     bool alt = false;
 };
 
-// Keys as text: printable ASCII stands for itself ("<" is written <LT>);
-// anything else in angle brackets: <BS> <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
+// Keys as text that pastes into a C++ literal: printable ASCII stands for
+// itself ("<" is written <LT>, "\\" and "\"" escaped), Backspace is \b, and
+// anything else is in angle brackets: <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
 struct NamedKey {
     uint32_t character;
     std::string_view name;
 };
-constexpr NamedKey kNamedKeys[] = {{'<', "LT"}, {8, "BS"},   {13, "CR"},
-                                   {9, "TAB"},  {27, "ESC"}, {127, "DEL"}};
+constexpr NamedKey kNamedKeys[] = {{'<', "LT"}, {13, "CR"}, {9, "TAB"}, {27, "ESC"}, {127, "DEL"}};
 
 std::string keyText(const Key& key) {
     if (key.ctrl || key.alt)
         return std::string(key.ctrl ? "<C-" : "<A-") + char(key.character) + ">";
     for (const NamedKey& named : kNamedKeys)
         if (named.character == key.character) return "<" + std::string(named.name) + ">";
+    if (key.character == 8 || key.character == '\\' || key.character == '"')
+        return keysText(std::string(1, char(key.character)));
     if (key.character >= 32 && key.character <= 126) return std::string(1, char(key.character));
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "<U+%04X>", unsigned(key.character));
@@ -369,7 +372,9 @@ TEST_P(RandomKeyWindow, EditsReplaceOnlyTheTextOfTheirKeys) {
 }
 
 // Types the keys, the last of them printable, then one Backspace; returns the
-// fault, or an empty text when the screen is the one before the last key.
+// fault, or an empty text when the screen is the one before the last key. An
+// undo that could show nothing (the key typed nothing, or it replaced text of
+// a key the buffer has forgotten) lets the Backspace reach the application.
 std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
@@ -380,7 +385,10 @@ std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     const Key& last = keys.back();
     std::string fault = screen.apply(last, engine.processKey(last.character, false, false), true);
     const std::u16string afterKey = screen.text();
-    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (!fault.empty()) return fault;
+    const EditResult undo = engine.processKey(8, false, false);
+    if (!undo.handled && (afterKey == before || keys.size() > kRememberedKeys)) return {};
+    fault = screen.apply(Key{8}, undo, true);
     if (fault.empty() && screen.text() != before)
         fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
                 ", expected " + describe(before) + " (the key had made it " + describe(afterKey) +
@@ -410,18 +418,67 @@ TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
     }
 }
 
+// The screen after typing the keys, each key's edit applied; false when the
+// Backspace at undoAt was not handled (nothing was left to undo).
+bool screenAfter(CIndicEngine& engine, const std::vector<Key>& keys, std::u16string& screenText,
+                 size_t undoAt = SIZE_MAX) {
+    engine.reset();
+    Screen screen;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
+        const EditResult edit = engine.processKey(key.character, key.ctrl, key.alt);
+        if (i == undoAt && !edit.handled) return false;
+        screen.apply(key, edit, true);
+    }
+    screenText = screen.text();
+    return true;
+}
+
+// An undo restores the engine's state, not only the screen: typing on after
+// it gives what typing on without the undone key gives.
+TEST_P(RandomKeys, TypingOnAfterAnUndoIsAsIfTheKeyWasNeverTyped) {
+    const std::u16string& language = GetParam();
+    const auto configurations = allConfigurations(true);
+    for (size_t c = 0; c < configurations.size(); ++c) {
+        auto engine = makeEngine(language, configurations[c].settings);
+        const std::vector<Text> ruleKeys = ruleKeysOf(*engine);
+        for (size_t s = 0; s < kUndoSequencesPerConfiguration; ++s) {
+            const uint32_t seed = sequenceSeed(c, s, language) ^ 0x5bd1e995u;
+            KeyGenerator generator(seed, ruleKeys);
+            std::vector<Key> without = generator.sequence(1 + s % 12);
+            std::vector<Key> with = without;
+            with.push_back(generator.printable());
+            with.push_back(Key{8});
+            const size_t undoAt = with.size() - 1;
+            for (const Key& next : generator.sequence(1 + s % 6)) {
+                with.push_back(next);
+                without.push_back(next);
+            }
+            std::u16string expected, typed;
+            screenAfter(*engine, without, expected);
+            if (!screenAfter(*engine, with, typed, undoAt)) continue;
+            if (typed != expected) {
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], with) << "\n"
+                              << "left " << describe(typed) << ", without the undone key "
+                              << describe(expected);
+                break;
+            }
+        }
+    }
+}
+
 struct Finding {
     const char* seed;
     std::u16string language;
     Settings settings;
-    std::string keys;  // in the notation of keysText, ending in the key to undo
+    std::string keys;  // in the notation of keyText, ending in the key to undo
 };
 
 void expectUndoRestores(const Finding& finding) {
     auto engine = makeEngine(finding.language, finding.settings);
     EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)), "")
         << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys "
-        << finding.keys << "<BS>";
+        << keysText(replayKeys(finding.keys)) << "\\b";
 }
 
 // Cases the property found in the engine, now mended: the key to undo had
@@ -434,7 +491,7 @@ TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
         {"3366408645", u"Hindi", smart, "Li-"},         // the same in Devanagari
         {"2401719368", u"Hindi", smart, "kanch"},       // "nch" took back three keys
         {"1779361063", u"Malayalam", smart, "Tr_u"},    // u removed the virama r typed
-        {"2642922683", u"Marathi Modi", smart, "thzY<BS>LI-"},
+        {"2642922683", u"Marathi Modi", smart, "thzY\bLI-"},
         // The previous key had deleted something itself: the virama a vowel
         // sign takes away in a half-letter script, the letter of a two-key
         // rule, the nasal a context rule replaced.
@@ -486,15 +543,17 @@ std::string languageName(const ::testing::TestParamInfo<std::u16string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), languageName);
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeyWindow, ::testing::ValuesIn(kLanguages), languageName);
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeyWindow, ::testing::ValuesIn(kLanguages),
+                         languageName);
 
 TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
     const std::vector<Key> keys = {
         {'k'},    {'<'}, {8}, {13}, {9}, {27}, {127}, {'x', true, false}, {'y', false, true},
         {0x00E9}, {'>'}};
     const std::string text = keysText(keys);
-    EXPECT_EQ(text, "k<LT><BS><CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
-    EXPECT_EQ(keysText(replayKeys(text)), text);
+    EXPECT_EQ(text, "k<LT>\\b<CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
+    // Pasted into a literal, \b is Backspace again.
+    EXPECT_EQ(keysText(replayKeys("k<LT>\b<CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>")), text);
 }
 
 }  // namespace
