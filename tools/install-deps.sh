@@ -8,7 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine64 wine xvfb xdotool x11-utils
-    unicode-data zip unzip libchm-bin imagemagick
+    unicode-data zip unzip libchm-bin imagemagick libicu-dev
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

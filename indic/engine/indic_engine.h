@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "key_manager.h"
+#include "normalized_screen.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -43,6 +44,7 @@ public:
     Text HindiTypingRule = u"Anusvar";
     Text KannadaTypingRule = u"Anusvar";
     Text KashmiriTypingRule = u"Anusvar";
+    bool OutputNormalized = false;  // the screen is kept in normalisation form C
 
     void loadSettings();
     void saveSettings() const;
@@ -108,6 +110,7 @@ private:
     // Units the keyboard has put on the screen since the key buffer was last
     // cleared; no edit deletes more than this.
     int32_t typedUnits_ = 0;
+    NormalizedScreen normalizedScreen_;
 };
 
 }  // namespace talvorn

@@ -32,7 +32,9 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
             else ++typedUnits_;  // the host lets the key itself through
         }
     }
-    return withinScreen(std::move(result));
+    EditResult edit = withinScreen(std::move(result));
+    if (OutputNormalized) edit = normalizedScreen_.follow(character, ctrl, alt, edit);
+    return edit;
 }
 
 // An edit never deletes text the keyboard did not type since the buffer was

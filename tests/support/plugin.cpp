@@ -26,7 +26,7 @@ std::string settingsFileFor(const Settings& s) {
            "\r\nOutputFullLetter=" + (s.fullLetters ? "1" : "0") + "\r\nBackspaceEnabled=" +
            (s.smartBackspace ? "1" : "0") + "\r\nHindiTypingRule=" + latin(s.hindiRule) +
            "\r\nKannadaTypingRule=" + latin(s.kannadaRule) + "\r\nKashmiriTypingRule=" + latin(s.kashmiriRule) +
-           "\r\n";
+           "\r\nOutputNormalized=" + (s.normalized ? "1" : "0") + "\r\n";
 }
 
 template <typename Function>
