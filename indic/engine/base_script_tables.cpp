@@ -1,368 +1,349 @@
 // The skeleton every language's rules start from. Most rows are written with
 // Devanagari code points and flagged to move into the script's block later.
 // The steps run in this order: under one key, earlier rows are tried first.
-#include "indic_engine.h"
-#include "language_numbers.h"
+#include "base_script_tables.h"
 
-namespace talvorn {
+namespace talvorn::base {
 
 namespace {
 
-using namespace lang;
-constexpr bool shift = true;
-constexpr bool noShift = false;
+// One row a line, as in the tables the steps come from.
+// clang-format off
 
-const char16_t* viramaOf(int32_t language) {
-    switch (language) {
-        case MarathiModi: return u"\U0001163F";
-        case Meitei: return u"\uABED";
-        case Santali: case Sora: return u"";
-        default: return u"\u094D";
+
+void addOmSign(RuleSink& e, OmSign v) {
+    switch (v) {
+        case OmSign::Shifted: e.addRule(Standalone, Standalone, u"OM", u"\u0950", shift); break;
+        case OmSign::Tamil: e.addRule(Standalone, Standalone, u"OM", u"\u0BD0", noShift); break;
+        case OmSign::None: break;
+        case OmSign::Unshifted: e.addRule(Standalone, Standalone, u"OM", u"\u0950", noShift); break;
     }
 }
 
-void addOmSign(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Gujarati: e.addRule(8, 8, u"OM", u"\u0950", shift); break;
-        case Tamil: e.addRule(8, 8, u"OM", u"\u0BD0", noShift); break;
-        case Kannada: case Malayalam: case Telugu: break;
-        default: e.addRule(8, 8, u"OM", u"\u0950", noShift); break;
+void addNasalSignsAndVisarga(RuleSink& e, NasalSigns v) {
+    switch (v) {
+        case NasalSigns::Candrabindu:
+            e.addRuleList(Sign, Sign, u"M-,M#.n#.m,:#H", u"\u0901", shift); break;
+        case NasalSigns::Bengali:
+            e.addRuleList(Sign, Sign, u"M-#.n#.m,ng#M,:#H", u"\u0901", shift); break;
+        case NasalSigns::Bodo: e.addRule(Sign, Sign, u"ng#M", u"\u0902", shift); break;
+        case NasalSigns::Dogri: e.addRule(Sign, Sign, u"M#.n#.m", u"\u0902", shift); break;
+        case NasalSigns::Hindi: e.addRuleList(Sign, Sign, u"M-#.n#.m,M,:#H", u"\u0901", shift); break;
+        case NasalSigns::Kannada: e.addRuleList(Sign, Sign, u"M#.n#.m,:#H", u"\u0902", shift); break;
+        case NasalSigns::Kashmiri: e.addRuleList(Sign, Sign, u"M-,M#.n#.m", u"\u0901", shift); break;
+        case NasalSigns::Malayalam: e.addRuleList(Sign, Sign, u"M#m*#.n#.m,:#H", u"\u0902", shift); break;
+        case NasalSigns::Modi: e.addRuleList(Sign, Sign, u"M#.n#.m,:#H", u"\U0001163D", noShift); break;
+        case NasalSigns::Meitei: e.addRule(Sign, Sign, u".n", u"\uABEA", noShift); break;
+        case NasalSigns::Punjabi: e.addRuleList(Sign, Sign, u".n#.m,:#H", u"\u0902", shift); break;
+        case NasalSigns::Santali: e.addRule(Sign, Sign, u"M", u"\u1C78", noShift); break;
+        case NasalSigns::None: break;
+        case NasalSigns::Tamil: e.addRuleList(Sign, Sign, u"M#.n#.m,:", u"\u0902", shift); break;
     }
 }
 
-void addNasalSignsAndVisarga(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Gujarati: case Konkani: case Maithili: case Marathi: case Nepali: case Odia:
-        case Sanskrit: case Sindhi: case Telugu:
-            e.addRuleList(1, 1, u"M-,M#.n#.m,:#H", u"\u0901", shift); break;
-        case Assamese: case Bengali: case Manipuri:
-            e.addRuleList(1, 1, u"M-#.n#.m,ng#M,:#H", u"\u0901", shift); break;
-        case Bodo: e.addRule(1, 1, u"ng#M", u"\u0902", shift); break;
-        case Dogri: e.addRule(1, 1, u"M#.n#.m", u"\u0902", shift); break;
-        case Hindi: e.addRuleList(1, 1, u"M-#.n#.m,M,:#H", u"\u0901", shift); break;
-        case Kannada: e.addRuleList(1, 1, u"M#.n#.m,:#H", u"\u0902", shift); break;
-        case Kashmiri: e.addRuleList(1, 1, u"M-,M#.n#.m", u"\u0901", shift); break;
-        case Malayalam: e.addRuleList(1, 1, u"M#m*#.n#.m,:#H", u"\u0902", shift); break;
-        case MarathiModi: e.addRuleList(1, 1, u"M#.n#.m,:#H", u"\U0001163D", noShift); break;
-        case Meitei: e.addRule(1, 1, u".n", u"\uABEA", noShift); break;
-        case Punjabi: e.addRuleList(1, 1, u".n#.m,:#H", u"\u0902", shift); break;
-        case Santali: e.addRule(1, 1, u"M", u"\u1C78", noShift); break;
-        case Sora: break;
-        case Tamil: e.addRuleList(1, 1, u"M#.n#.m,:", u"\u0902", shift); break;
-        default: break;
-    }
-}
-
-void addVowelSigns(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Dogri: case Hindi: case Kannada: case Konkani: case Maithili: case Marathi:
-        case Nepali: case Sanskrit: case Sindhi:
-        default:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ri,RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
+void addVowelSigns(RuleSink& e, VowelSigns v) {
+    switch (v) {
+        case VowelSigns::Devanagari:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ri,RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
             break;
-        case Assamese: case Bengali: case Manipuri:
-            e.addRuleList(2, 2, u"a#A,i,ee#I,u,oo#U,Ri,RI,,,e#e_,oi,,,O#O-,ou#au", u"\u093E", shift);
+        case VowelSigns::Bengali:
+            e.addRuleList(VowelSign, VowelSign, u"a#A,i,ee#I,u,oo#U,Ri,RI,,,e#e_,oi,,,O#O-,ou#au", u"\u093E", shift);
             break;
-        case Bodo:
-            e.addRuleList(2, 2, u"a#a-#A,i,,u,,,,,,e,wi#ai,,,w#w-,wo#ou", u"\u093E", shift);
+        case VowelSigns::Bodo:
+            e.addRuleList(VowelSign, VowelSign, u"a#a-#A,i,,u,,,,,,e,wi#ai,,,w#w-,wo#ou", u"\u093E", shift);
             break;
-        case Gujarati:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ru#Ri,RU#RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
+        case VowelSigns::Gujarati:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ru#Ri,RU#RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
             break;
-        case Kashmiri:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u#u-,oo#U#U-,Ri,RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
+        case VowelSigns::Kashmiri:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u#u-,oo#U#U-,Ri,RI,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u093E", shift);
             break;
-        case Malayalam:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u093E", shift);
+        case VowelSigns::Malayalam:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u093E", shift);
             break;
-        case MarathiModi:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ri,RI,Li-,LI-,e#e-,ai,o#o-,au#ou", u"\U00011630", noShift);
-            e.addRule(2, 2, u"E", u"\U00011640", noShift);
-            e.addRule(2, 2, u"O", u"\U00011630\U00011640", noShift);
+        case VowelSigns::Modi:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ri,RI,Li-,LI-,e#e-,ai,o#o-,au#ou", u"\U00011630", noShift);
+            e.addRule(VowelSign, VowelSign, u"E", u"\U00011640", noShift);
+            e.addRule(VowelSign, VowelSign, u"O", u"\U00011630\U00011640", noShift);
             break;
-        case Meitei:
-            e.addRuleList(2, 2, u"o#o-,i#ee,aa#A,e#e-,ou,u#oo,ei", u"\uABE3", noShift);
+        case VowelSigns::Meitei:
+            e.addRuleList(VowelSign, VowelSign, u"o#o-,i#ee,aa#A,e#e-,ou,u#oo,ei", u"\uABE3", noShift);
             break;
-        case Odia:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,,e#e-,ai,,,o#o-,au#ou", u"\u093E", shift);
+        case VowelSigns::Odia:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,,e#e-,ai,,,o#o-,au#ou", u"\u093E", shift);
             break;
-        case Punjabi:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,,,,,e#e-,ai,,,o#o-,au#ou", u"\u093E", shift);
+        case VowelSigns::Punjabi:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,,,,,e#e-,ai,,,o#o-,au#ou", u"\u093E", shift);
             break;
-        case Santali:
-            e.addRule(2, 2, u"a", u"\u1C5F", noShift);
-            e.addRule(2, 2, u"i", u"\u1C64", noShift);
-            e.addRule(2, 2, u"u", u"\u1C69", noShift);
-            e.addRule(2, 2, u"e", u"\u1C6E", noShift);
-            e.addRule(2, 2, u"O", u"\u1C73", noShift);
+        case VowelSigns::Santali:
+            e.addRule(VowelSign, VowelSign, u"a", u"\u1C5F", noShift);
+            e.addRule(VowelSign, VowelSign, u"i", u"\u1C64", noShift);
+            e.addRule(VowelSign, VowelSign, u"u", u"\u1C69", noShift);
+            e.addRule(VowelSign, VowelSign, u"e", u"\u1C6E", noShift);
+            e.addRule(VowelSign, VowelSign, u"O", u"\u1C73", noShift);
             break;
-        case Sora:
-            e.addRuleList(2, 2, u"a,E,i,u,o,e", u"\U000110E2", noShift);
+        case VowelSigns::Sora:
+            e.addRuleList(VowelSign, VowelSign, u"a,E,i,u,o,e", u"\U000110E2", noShift);
             break;
-        case Tamil:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I#ii,u,oo#U#uu,,,,e#e-,E#ae,ai,,o#o-,O#oa,au#ou#ow", u"\u093E", shift);
-            e.addRule(2, 2, u"aU", u"\u0BD7", noShift);
+        case VowelSigns::Tamil:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I#ii,u,oo#U#uu,,,,e#e-,E#ae,ai,,o#o-,O#oa,au#ou#ow", u"\u093E", shift);
+            e.addRule(VowelSign, VowelSign, u"aU", u"\u0BD7", noShift);
             break;
-        case Telugu:
-            e.addRuleList(2, 2, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u093E", shift);
+        case VowelSigns::Telugu:
+            e.addRuleList(VowelSign, VowelSign, u"aa#A,i,ee#I,u,oo#U,Ri,RI,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u093E", shift);
             break;
     }
 }
 
-void addVocalicLSigns(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Gujarati: e.addRuleList(2, 2, u"Lu-#Li-,LU-#LI-", u"\u0962", shift); break;
-        case Malayalam: e.addRuleList(2, 2, u"Li-#L*i-,LI-#L*I-", u"\u0962", shift); break;
-        case Bodo: case MarathiModi: case Meitei: case Punjabi: case Santali: case Sora: case Tamil:
-            break;
-        default: e.addRuleList(2, 2, u"Li-,LI-", u"\u0962", shift); break;
+void addVocalicLSigns(RuleSink& e, VocalicLSigns v) {
+    switch (v) {
+        case VocalicLSigns::Gujarati: e.addRuleList(VowelSign, VowelSign, u"Lu-#Li-,LU-#LI-", u"\u0962", shift); break;
+        case VocalicLSigns::Malayalam: e.addRuleList(VowelSign, VowelSign, u"Li-#L*i-,LI-#L*I-", u"\u0962", shift); break;
+        case VocalicLSigns::None: break;
+        case VocalicLSigns::Devanagari:
+        case VocalicLSigns::Telugu: e.addRuleList(VowelSign, VowelSign, u"Li-,LI-", u"\u0962", shift); break;
     }
-    if (language == Telugu) e.addRuleList(2, 2, u"e_,aI", u"\u0C55", noShift);
+    if (v == VocalicLSigns::Telugu) e.addRuleList(VowelSign, VowelSign, u"e_,aI", u"\u0C55", noShift);
 }
 
-void addExplicitVirama(CIndicEngine& e, int32_t language) {
-    Text virama = viramaOf(language);
-    e.addRule(2, 2, u"-", virama, shift);
-    e.addRule(2, 2, u"---", virama + u"\u200C", shift);
-    e.addRule(2, 2, u"--", virama + u"\u200D", shift);
+void addExplicitVirama(RuleSink& e, Virama v) {
+    Text virama = viramaOf(v);
+    e.addRule(VowelSign, VowelSign, u"-", virama, shift);
+    e.addRule(VowelSign, VowelSign, u"---", virama + u"\u200C", shift);
+    e.addRule(VowelSign, VowelSign, u"--", virama + u"\u200D", shift);
 }
 
-void addInherentVowel(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Assamese: case Bengali: case Bodo: case Manipuri: e.addRule(2, 2, u"o#o-", u"", noShift); break;
-        case Santali: e.addRule(2, 2, u"o", u"\u1C5A", noShift); break;
-        case Sora: break;
-        default: e.addRule(2, 2, u"a#a-", u"", noShift); break;
+void addInherentVowel(RuleSink& e, InherentVowel v) {
+    switch (v) {
+        case InherentVowel::O: e.addRule(VowelSign, VowelSign, u"o#o-", u"", noShift); break;
+        case InherentVowel::Santali: e.addRule(VowelSign, VowelSign, u"o", u"\u1C5A", noShift); break;
+        case InherentVowel::None: break;
+        case InherentVowel::A: e.addRule(VowelSign, VowelSign, u"a#a-", u"", noShift); break;
     }
 }
 
-void addIndependentVowels(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Dogri: case Hindi: case Kannada: case Konkani: case Maithili: case Marathi:
-        case Nepali: case Sanskrit: case Sindhi:
-        default:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
+void addIndependentVowels(RuleSink& e, IndependentVowels v) {
+    switch (v) {
+        case IndependentVowels::Devanagari:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
             break;
-        case Assamese: case Bengali: case Manipuri:
-            e.addRuleList(4, 4, u"o#o-,a#A,i,ee#I,u,oo#U,Ri,Li-,,,e#e-,oi,,,O#O-,ou#au", u"\u0905", shift);
+        case IndependentVowels::Bengali:
+            e.addRuleList(Vowel, Vowel, u"o#o-,a#A,i,ee#I,u,oo#U,Ri,Li-,,,e#e-,oi,,,O#O-,ou#au", u"\u0905", shift);
             break;
-        case Bodo:
-            e.addRuleList(4, 4, u"o#o-,a#a-#A,i,,u,,,,,,e,wi#ai,,,w#w-,wo#ou", u"\u0905", shift);
-            e.addRuleList(4, 4, u"I#y,,,,,,O", u"\u092F", shift);
-            e.addRule(4, 4, u"Ia#ya", u"\u092F\u093E", noShift);
-            e.addRule(4, 4, u"Oa", u"\u0935\u093E", noShift);
+        case IndependentVowels::Bodo:
+            e.addRuleList(Vowel, Vowel, u"o#o-,a#a-#A,i,,u,,,,,,e,wi#ai,,,w#w-,wo#ou", u"\u0905", shift);
+            e.addRuleList(Vowel, Vowel, u"I#y,,,,,,O", u"\u092F", shift);
+            e.addRule(Vowel, Vowel, u"Ia#ya", u"\u092F\u093E", noShift);
+            e.addRule(Vowel, Vowel, u"Oa", u"\u0935\u093E", noShift);
             break;
-        case Gujarati:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ru#Ri,Lu-#Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Gujarati:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ru#Ri,Lu-#Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
             break;
-        case Kashmiri:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u#u-,oo#U#U-,Ri,Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Kashmiri:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u#u-,oo#U#U-,Ri,Li-,E,,e#e-,ai,O#O-,,o#o-,au#ou", u"\u0905", shift);
             break;
-        case Malayalam:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-#L*i-,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Malayalam:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-#L*i-,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u0905", shift);
             break;
-        case MarathiModi:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,RI,Li-,LI-,e#e-,ai,o#o-,au#ou", u"\U00011600", noShift);
-            e.addRule(4, 4, u"E", u"\U00011600\U00011640", noShift);
-            e.addRule(4, 4, u"O", u"\U00011601\U00011640", noShift);
+        case IndependentVowels::Modi:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,RI,Li-,LI-,e#e-,ai,o#o-,au#ou", u"\U00011600", noShift);
+            e.addRule(Vowel, Vowel, u"E", u"\U00011600\U00011640", noShift);
+            e.addRule(Vowel, Vowel, u"O", u"\U00011601\U00011640", noShift);
             break;
-        case Meitei:
-            e.addRuleList(4, 4, u"u,i,,a", u"\uABCE", noShift);
-            e.addRule(4, 4, u"aa#A", u"\uABD1\uABE5", noShift);
-            e.addRule(4, 4, u"ee", u"\uABD1\uABE4", noShift);
-            e.addRule(4, 4, u"oo", u"\uABD1\uABE8", noShift);
-            e.addRule(4, 4, u"e#e-", u"\uABD1\uABE6", noShift);
-            e.addRule(4, 4, u"ei", u"\uABD1\uABE9", noShift);
-            e.addRule(4, 4, u"o", u"\uABD1\uABE3", noShift);
-            e.addRule(4, 4, u"ou", u"\uABD1\uABE7", noShift);
+        case IndependentVowels::Meitei:
+            e.addRuleList(Vowel, Vowel, u"u,i,,a", u"\uABCE", noShift);
+            e.addRule(Vowel, Vowel, u"aa#A", u"\uABD1\uABE5", noShift);
+            e.addRule(Vowel, Vowel, u"ee", u"\uABD1\uABE4", noShift);
+            e.addRule(Vowel, Vowel, u"oo", u"\uABD1\uABE8", noShift);
+            e.addRule(Vowel, Vowel, u"e#e-", u"\uABD1\uABE6", noShift);
+            e.addRule(Vowel, Vowel, u"ei", u"\uABD1\uABE9", noShift);
+            e.addRule(Vowel, Vowel, u"o", u"\uABD1\uABE3", noShift);
+            e.addRule(Vowel, Vowel, u"ou", u"\uABD1\uABE7", noShift);
             break;
-        case Odia:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,,,e#e-,ai,,,o#o-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Odia:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,,,e#e-,ai,,,o#o-,au#ou", u"\u0905", shift);
             break;
-        case Punjabi:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,,,,,e#e-,ai,,,o#o-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Punjabi:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,,,,,e#e-,ai,,,o#o-,au#ou", u"\u0905", shift);
             break;
-        case Santali:
-            e.addRule(4, 4, u"o", u"\u1C5A", noShift);
-            e.addRule(4, 4, u"a", u"\u1C5F", noShift);
-            e.addRule(4, 4, u"i", u"\u1C64", noShift);
-            e.addRule(4, 4, u"u", u"\u1C69", noShift);
-            e.addRule(4, 4, u"e", u"\u1C6E", noShift);
-            e.addRule(4, 4, u"O", u"\u1C73", noShift);
+        case IndependentVowels::Santali:
+            e.addRule(Vowel, Vowel, u"o", u"\u1C5A", noShift);
+            e.addRule(Vowel, Vowel, u"a", u"\u1C5F", noShift);
+            e.addRule(Vowel, Vowel, u"i", u"\u1C64", noShift);
+            e.addRule(Vowel, Vowel, u"u", u"\u1C69", noShift);
+            e.addRule(Vowel, Vowel, u"e", u"\u1C6E", noShift);
+            e.addRule(Vowel, Vowel, u"O", u"\u1C73", noShift);
             break;
-        case Sora: break;
-        case Tamil:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I#ii,u,oo#U#uu,,,,e#e-,E#ae,ai,,o#o-,O#oa,au#ou#ow", u"\u0905", shift);
+        case IndependentVowels::None: break;
+        case IndependentVowels::Tamil:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I#ii,u,oo#U#uu,,,,e#e-,E#ae,ai,,o#o-,O#oa,au#ou#ow", u"\u0905", shift);
             break;
-        case Telugu:
-            e.addRuleList(4, 4, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u0905", shift);
+        case IndependentVowels::Telugu:
+            e.addRuleList(Vowel, Vowel, u"a#a-,aa#A,i,ee#I,u,oo#U,Ri,Li-,,e#e-,E,ai,,o#o-,O#O-,au#ou", u"\u0905", shift);
             break;
     }
 }
 
-void addVocalicRrAndLlVowels(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Gujarati: e.addRuleList(4, 4, u"RU#RI,LU-#LI-", u"\u0960", shift); break;
-        case Malayalam: e.addRuleList(4, 4, u"RI,LI-#L*I-", u"\u0960", shift); break;
-        case Bodo: case MarathiModi: case Meitei: case Punjabi: case Santali: case Sora: case Tamil:
-            break;
-        default: e.addRuleList(4, 4, u"RI,LI-", u"\u0960", shift); break;
+void addVocalicRrAndLlVowels(RuleSink& e, VocalicRrAndLl v) {
+    switch (v) {
+        case VocalicRrAndLl::Gujarati: e.addRuleList(Vowel, Vowel, u"RU#RI,LU-#LI-", u"\u0960", shift); break;
+        case VocalicRrAndLl::Malayalam: e.addRuleList(Vowel, Vowel, u"RI,LI-#L*I-", u"\u0960", shift); break;
+        case VocalicRrAndLl::None: break;
+        case VocalicRrAndLl::Devanagari: e.addRuleList(Vowel, Vowel, u"RI,LI-", u"\u0960", shift); break;
     }
 }
 
-void addNukta(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Assamese: case Bengali: case Dogri: case Gujarati: case Hindi: case Kashmiri:
-        case Konkani: case Maithili: case Manipuri: case Marathi: case Nepali: case Odia:
-        case Punjabi: case Sanskrit: case Sindhi:
-            e.addRule(5, 6, u"*", u"\u093C", shift);
-            e.addRule(7, 7, u"*-#**", u"*", noShift);
-            break;
-        default: break;
-    }
+void addNukta(RuleSink& e) {
+    e.addRule(Nukta, Consonant, u"*", u"\u093C", shift);
+    e.addRule(Symbol, Symbol, u"*-#**", u"*", noShift);
 }
 
-void addConsonants(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Dogri: case Gujarati: case Hindi: case Kannada: case Konkani: case Maithili:
-        case Marathi: case Nepali: case Odia: case Sanskrit: case Sindhi:
-        default:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,y,r#R,,l,L,,v#w,sh#S,Sh,s,h", u"\u0915", shift);
+void addConsonants(RuleSink& e, Consonants v) {
+    switch (v) {
+        case Consonants::Devanagari:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,y,r#R,,l,L,,v#w,sh#S,Sh,s,h", u"\u0915", shift);
             break;
-        case Assamese:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,s,sh,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh#vh,m,z,,,l,,,,xh#X,Xh,x,h", u"\u0915", shift);
+        case Consonants::Assamese:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,s,sh,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh#vh,m,z,,,l,,,,xh#X,Xh,x,h", u"\u0915", shift);
             break;
-        case Bengali:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b#w,bh#v,m,z,r,,l,,,,sh#S,Sh,s,h", u"\u0915", shift);
+        case Consonants::Bengali:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b#w,bh#v,m,z,r,,l,,,,sh#S,Sh,s,h", u"\u0915", shift);
             break;
-        case Bodo:
-            e.addRuleList(6, 6, u",k#kh,g,,NG,,,j,,,,,,,,,t#th,d,dh,n,,,p#ph#f,b,,m,,r,,l,,,,,,s,h", u"\u0915", shift);
+        case Consonants::Bodo:
+            e.addRuleList(Consonant, Consonant, u",k#kh,g,,NG,,,j,,,,,,,,,t#th,d,dh,n,,,p#ph#f,b,,m,,r,,l,,,,,,s,h", u"\u0915", shift);
             break;
-        case Kashmiri:
-            e.addRuleList(6, 6, u"k,kh,g,,NG,ch#C,chh#Ch,j,,NY,T,Th,D,,N,t,th,d,,n,,p,ph#f,b,,m,y,r#R,,l,,,v#w,sh#S,Sh,s,h", u"\u0915", shift);
+        case Consonants::Kashmiri:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,,NG,ch#C,chh#Ch,j,,NY,T,Th,D,,N,t,th,d,,n,,p,ph#f,b,,m,y,r#R,,l,,,v#w,sh#S,Sh,s,h", u"\u0915", shift);
             break;
-        case Malayalam:
-            e.addRuleList(6, 6, u"k,kh,g,gh,ng#n*g,ch#C,chh#Ch,j,jh#z,nj#n*j,T,Th,D,Dh,N,th,thh,d,dh,n,,p,ph#f,b,bh,m,y,r#R,rr,l,L,zh,v#w,S,sh,s,h", u"\u0915", shift);
+        case Consonants::Malayalam:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,ng#n*g,ch#C,chh#Ch,j,jh#z,nj#n*j,T,Th,D,Dh,N,th,thh,d,dh,n,,p,ph#f,b,bh,m,y,r#R,rr,l,L,zh,v#w,S,sh,s,h", u"\u0915", shift);
             break;
-        case Manipuri:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,z,r,,l,,,,sh#S,Sh,s,h", u"\u0915", shift);
+        case Consonants::Manipuri:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,z,r,,l,,,,sh#S,Sh,s,h", u"\u0915", shift);
             break;
-        case MarathiModi:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,p,ph#f,b,bh,m,y,r#R,l,v#w,sh#S,Sh,s,h,L", u"\U0001160E", noShift);
+        case Consonants::Modi:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,p,ph#f,b,bh,m,y,r#R,l,v#w,sh#S,Sh,s,h,L", u"\U0001160E", noShift);
             break;
-        case Meitei:
-            e.addRuleList(6, 6, u"k,s,l,m,p,n,ch#c,t,kh,ng,th,w#v,y,h,,,ph,,g,jh,r,b,j,d,gh,dh,bh", u"\uABC0", noShift);
+        case Consonants::Meitei:
+            e.addRuleList(Consonant, Consonant, u"k,s,l,m,p,n,ch#c,t,kh,ng,th,w#v,y,h,,,ph,,g,jh,r,b,j,d,gh,dh,bh", u"\uABC0", noShift);
             break;
-        case Punjabi:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph,b,bh,m,y,r,,l,L#l*,,v#w,sh#S#s*,,s,h", u"\u0915", shift);
+        case Consonants::Punjabi:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph,b,bh,m,y,r,,l,L#l*,,v#w,sh#S#s*,,s,h", u"\u0915", shift);
             break;
-        case Santali:
-            e.addRuleList(6, 6, u"t,g#k',Ng,l,,k,j#c',m,w,,s,h,Ny,r,,ch,d#t',N,y,,p,D,n,R,,T,b#p',v,H", u"\u1C5B", noShift);
+        case Consonants::Santali:
+            e.addRuleList(Consonant, Consonant, u"t,g#k',Ng,l,,k,j#c',m,w,,s,h,Ny,r,,ch,d#t',N,y,,p,D,n,R,,T,b#p',v,H", u"\u1C5B", noShift);
             break;
-        case Sora:
-            e.addRuleList(6, 6, u"s,t,b,ch,d,g,m,Ng,l,n,v,p,y,r,h,k,j,Ny,a,E,i,u,o,e,x", u"\U000110D0", noShift);
+        case Consonants::Sora:
+            e.addRuleList(Consonant, Consonant, u"s,t,b,ch,d,g,m,Ng,l,n,v,p,y,r,h,k,j,Ny,a,E,i,u,o,e,x", u"\U000110D0", noShift);
             break;
-        case Tamil:
-            e.addRuleList(6, 6, u"k#kh#g#gh#c#K#C#G,,,,NG,ch,,j,,NY#Gn#gn,t#d#T#D,,,,N,th#dh#Th#Dh,,,,n#nh,nH,p#b,,,,m,y,r,R,l,L,z#zh,v#w,Sh,sh,S#s,h#H", u"\u0915", shift);
+        case Consonants::Tamil:
+            e.addRuleList(Consonant, Consonant, u"k#kh#g#gh#c#K#C#G,,,,NG,ch,,j,,NY#Gn#gn,t#d#T#D,,,,N,th#dh#Th#Dh,,,,n#nh,nH,p#b,,,,m,y,r,R,l,L,z#zh,v#w,Sh,sh,S#s,h#H", u"\u0915", shift);
             break;
-        case Telugu:
-            e.addRuleList(6, 6, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,y,r,.r,l,L,.L,v#w,sh#S,Sh,s,h", u"\u0915", shift);
+        case Consonants::Telugu:
+            e.addRuleList(Consonant, Consonant, u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh#z,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph#f,b,bh,m,y,r,.r,l,L,.L,v#w,sh#S,Sh,s,h", u"\u0915", shift);
             break;
     }
 }
 
-void addConjunctShortcuts(CIndicEngine& e, int32_t language) {
-    switch (language) {
-        case Dogri: case Hindi: case Kannada: case Kashmiri: case Konkani: case Maithili:
-        case Malayalam: case Marathi: case Nepali: case Odia: case Sanskrit: case Sindhi: case Telugu:
-        default:
-            e.addRule(6, 6, u"Gy", u"\u091C\u094D\u091E", shift);
-            e.addRule(6, 6, u"x", u"\u0915\u094D\u0937", shift);
+void addConjunctShortcuts(RuleSink& e, ConjunctShortcuts v) {
+    switch (v) {
+        case ConjunctShortcuts::Devanagari:
+            e.addRule(Consonant, Consonant, u"Gy", u"\u091C\u094D\u091E", shift);
+            e.addRule(Consonant, Consonant, u"x", u"\u0915\u094D\u0937", shift);
             break;
-        case Bengali: case Manipuri:
-            e.addRule(6, 6, u"Gy", u"\u091C\u094D\u091E", shift);
-            e.addRule(6, 6, u"kkh", u"\u0915\u094D\u0937", shift);
+        case ConjunctShortcuts::Bengali:
+            e.addRule(Consonant, Consonant, u"Gy", u"\u091C\u094D\u091E", shift);
+            e.addRule(Consonant, Consonant, u"kkh", u"\u0915\u094D\u0937", shift);
             break;
-        case Assamese:
-            e.addRule(6, 6, u"Gy", u"\u091C\u094D\u091E", shift);
-            e.addRule(6, 6, u"khy", u"\u0915\u094D\u0937", shift);
+        case ConjunctShortcuts::Assamese:
+            e.addRule(Consonant, Consonant, u"Gy", u"\u091C\u094D\u091E", shift);
+            e.addRule(Consonant, Consonant, u"khy", u"\u0915\u094D\u0937", shift);
             break;
-        case Gujarati:
-            e.addRule(6, 6, u"Gn#Gy", u"\u091C\u094D\u091E", shift);
-            e.addRule(6, 6, u"x", u"\u0915\u094D\u0937", shift);
+        case ConjunctShortcuts::Gujarati:
+            e.addRule(Consonant, Consonant, u"Gn#Gy", u"\u091C\u094D\u091E", shift);
+            e.addRule(Consonant, Consonant, u"x", u"\u0915\u094D\u0937", shift);
             break;
-        case MarathiModi:
-            e.addRule(6, 6, u"Gy", u"\U00011615\U0001163F\U00011617", shift);
-            e.addRule(6, 6, u"x", u"\U0001160E\U0001163F\U0001162C", shift);
+        case ConjunctShortcuts::Modi:
+            e.addRule(Consonant, Consonant, u"Gy", u"\U00011615\U0001163F\U00011617", shift);
+            e.addRule(Consonant, Consonant, u"x", u"\U0001160E\U0001163F\U0001162C", shift);
             break;
-        case Tamil:
-            e.addRule(6, 6, u"ph#f", u"\u0B83\u0BAA", noShift);
-            e.addRule(6, 6, u"X", u"\u0B83\u0BB8", noShift);
-            e.addRule(6, 6, u"Z", u"\u0B83\u0B9C", noShift);
-            e.addRule(6, 6, u"x", u"\u0915\u094D\u0937", shift);
+        case ConjunctShortcuts::Tamil:
+            e.addRule(Consonant, Consonant, u"ph#f", u"\u0B83\u0BAA", noShift);
+            e.addRule(Consonant, Consonant, u"X", u"\u0B83\u0BB8", noShift);
+            e.addRule(Consonant, Consonant, u"Z", u"\u0B83\u0B9C", noShift);
+            e.addRule(Consonant, Consonant, u"x", u"\u0915\u094D\u0937", shift);
             break;
-        case Bodo: case Meitei: case Punjabi: case Santali: case Sora:
-            break;
+        case ConjunctShortcuts::None: break;
     }
 }
 
-void addPunctuation(CIndicEngine& e, int32_t language) {
-    e.addRule(7, 7, u"|", u"\u0964", noShift);
-    e.addRule(7, 7, u"||", u"\u0965", noShift);
-    e.addRule(7, 7, u"Rs", u"\u20B9", noShift);
-    e.addRule(7, 7, u"+-", u"\u5350", noShift);
-    e.addRule(7, 7, u"|-", u"|", noShift);
-    e.addRule(7, 7, u"-_", u"-", noShift);
-    switch (language) {
-        case Bodo: case Dogri: case Kashmiri: case Meitei: case Santali: case Sora: break;
-        default: e.addRule(7, 7, u":-#::", u":", noShift);
-    }
+void addPunctuation(RuleSink& e, bool literalColon) {
+    e.addRule(Symbol, Symbol, u"|", u"\u0964", noShift);
+    e.addRule(Symbol, Symbol, u"||", u"\u0965", noShift);
+    e.addRule(Symbol, Symbol, u"Rs", u"\u20B9", noShift);
+    e.addRule(Symbol, Symbol, u"+-", u"\u5350", noShift);
+    e.addRule(Symbol, Symbol, u"|-", u"|", noShift);
+    e.addRule(Symbol, Symbol, u"-_", u"-", noShift);
+    if (literalColon) e.addRule(Symbol, Symbol, u":-#::", u":", noShift);
 }
 
-void addDigits(CIndicEngine& e, int32_t language, bool digitInEnglish) {
+void addDigits(RuleSink& e, Digits v, bool digitInEnglish) {
     const char16_t* nativeBase = u"\u0966";
     bool nativeShift = shift;
-    switch (language) {
-        case MarathiModi: nativeBase = u"\U00011650"; nativeShift = noShift; break;
-        case Meitei: nativeBase = u"\uABF0"; break;
-        case Santali: nativeBase = u"\u1C50"; nativeShift = noShift; break;
-        case Sora: nativeBase = u"\U000110F0"; nativeShift = noShift; break;
-        case Tamil:
-            if (!digitInEnglish) e.addRuleList(7, 7, u"1@,1*,1'", u"\u0BF0", noShift);
+    switch (v) {
+        case Digits::Modi: nativeBase = u"\U00011650"; nativeShift = noShift; break;
+        case Digits::Meitei: nativeBase = u"\uABF0"; break;
+        case Digits::Santali: nativeBase = u"\u1C50"; nativeShift = noShift; break;
+        case Digits::Sora: nativeBase = u"\U000110F0"; nativeShift = noShift; break;
+        case Digits::Tamil:
+            if (!digitInEnglish) e.addRuleList(Symbol, Symbol, u"1@,1*,1'", u"\u0BF0", noShift);
             break;
-        default: break;
+        case Digits::Devanagari: break;
     }
     const char16_t* plainKeys = u"0,1,2,3,4,5,6,7,8,9";
     const char16_t* dashedKeys = u"0-,1-,2-,3-,4-,5-,6-,7-,8-,9-";
     if (!digitInEnglish) {
-        e.addRuleList(7, 7, plainKeys, nativeBase, nativeShift);
-        e.addRuleList(7, 7, dashedKeys, u"0", shift);
+        e.addRuleList(Symbol, Symbol, plainKeys, nativeBase, nativeShift);
+        e.addRuleList(Symbol, Symbol, dashedKeys, u"0", shift);
     } else {
-        e.addRuleList(7, 7, dashedKeys, nativeBase, nativeShift);
-        e.addRuleList(7, 7, plainKeys, u"0", shift);
+        e.addRuleList(Symbol, Symbol, dashedKeys, nativeBase, nativeShift);
+        e.addRuleList(Symbol, Symbol, plainKeys, u"0", shift);
     }
 }
 
+// clang-format on
+
 }  // namespace
 
-void CIndicEngine::addBaseScriptRules() {
-    const int32_t language = languageNumber();
-    clearRules();
-    setVirama(viramaOf(language));
-    addRule(8, 8, u".a", u"\u093D", shift);
-    addOmSign(*this, language);
-    addNasalSignsAndVisarga(*this, language);
-    addVowelSigns(*this, language);
-    addVocalicLSigns(*this, language);
-    addExplicitVirama(*this, language);
-    addInherentVowel(*this, language);
-    addIndependentVowels(*this, language);
-    addVocalicRrAndLlVowels(*this, language);
-    addNukta(*this, language);
-    addConsonants(*this, language);
-    addConjunctShortcuts(*this, language);
-    addPunctuation(*this, language);
-    addDigits(*this, language, DigitInEnglish);
+Text viramaOf(Virama virama) {
+    switch (virama) {
+        case Virama::Modi:
+            return u"\U0001163F";
+        case Virama::MeeteiMayek:
+            return u"\uABED";
+        case Virama::None:
+            return u"";
+        case Virama::Devanagari:
+            break;
+    }
+    return u"\u094D";
 }
 
-}  // namespace talvorn
+void addBaseScriptRules(RuleSink& rules, const Tables& tables, bool digitInEnglish) {
+    rules.addRule(Standalone, Standalone, u".a", u"\u093D", shift);
+    addOmSign(rules, tables.omSign);
+    addNasalSignsAndVisarga(rules, tables.nasalSigns);
+    addVowelSigns(rules, tables.vowelSigns);
+    addVocalicLSigns(rules, tables.vocalicLSigns);
+    addExplicitVirama(rules, tables.virama);
+    addInherentVowel(rules, tables.inherentVowel);
+    addIndependentVowels(rules, tables.independentVowels);
+    addVocalicRrAndLlVowels(rules, tables.vocalicRrAndLl);
+    if (tables.nukta) addNukta(rules);
+    addConsonants(rules, tables.consonants);
+    addConjunctShortcuts(rules, tables.conjunctShortcuts);
+    addPunctuation(rules, tables.literalColon);
+    addDigits(rules, tables.digits, digitInEnglish);
+}
+
+}  // namespace talvorn::base

@@ -1,8 +1,5 @@
 #include "indic_engine.h"
 
-#include "language_numbers.h"
-#include "rule_sets.h"
-
 namespace talvorn {
 
 const char16_t kAllLanguages[] =
@@ -14,7 +11,7 @@ CIndicEngine::CIndicEngine(std::filesystem::path settingsPath)
     : settingsPath_(std::move(settingsPath)) {
     loadSettings();
     currentLanguage_ = nullptr;
-    virama_.assign(1, u' ');
+    store_.setVirama(u" ");
     reset();
     rebuildLanguageRegistry();
 }
@@ -31,6 +28,47 @@ void CIndicEngine::reset() {
     normalizedScreen_.clear();
 }
 
+void CIndicEngine::rebuildLanguageRegistry() {
+    Text previous = currentLanguage_ ? currentLanguage_->name : Text(u"Hindi");
+    currentLanguage_ = nullptr;
+    languageRegistry_.clear();
+    for (const LanguageRow& row : languageRows()) {
+        bool halfLetters = row.halfLetters == HalfLetters::UnlessFullLetters && !OutputFullLetter;
+        languageRegistry_.emplace(
+            row.name, LanguageRecord{row.name, row.languageNumber, row.blockOffset, halfLetters,
+                                     row.iconId, &row});
+    }
+    switchLanguage(previous);
+}
+
+int32_t CIndicEngine::iconIdOf(TextView name) const {
+    auto found = languageRegistry_.find(Text(name));
+    return found == languageRegistry_.end() ? 0 : found->second.iconId;
+}
+
+Text CIndicEngine::languageNames() const {
+    Text names;
+    for (const auto& [name, record] : languageRegistry_) {
+        if (!names.empty()) names += u',';
+        names += name;
+    }
+    return names;
+}
+
+TextView CIndicEngine::typingRuleOf(const LanguageRow& row) const {
+    switch (row.typingRule) {
+        case TypingRule::Hindi:
+            return HindiTypingRule;
+        case TypingRule::Kannada:
+            return KannadaTypingRule;
+        case TypingRule::Kashmiri:
+            return KashmiriTypingRule;
+        case TypingRule::None:
+            break;
+    }
+    return TextView();
+}
+
 void CIndicEngine::switchLanguage(TextView name) {
     reset();
     auto found = languageRegistry_.find(Text(name));
@@ -39,55 +77,53 @@ void CIndicEngine::switchLanguage(TextView name) {
     if (currentLanguage_ && currentLanguage_->languageNumber == language.languageNumber) return;
     currentLanguage_ = &language;
     addBaseScriptRules();
-    addOwnRules(language.languageNumber);
-    switch (language.languageNumber) {
-        case lang::Kannada: case lang::Malayalam: case lang::Meitei: case lang::Odia:
-        case lang::Punjabi: case lang::Sora: case lang::Telugu:
-            break;  // scripts without the OM context rule
-        default:
-            addContextRule(u"OM", 2, 1000, 1, 1000, 2, {1, 45, 0});
-    }
+    const LanguageRow& row = *language.row;
+    if (row.ownRules)
+        row.ownRules(
+            store_, RuleContext{row, language.outputHalfLetter, typingRuleOf(row), DigitInEnglish});
+    if (row.omContextRule) addContextRule(u"OM", 2, 1000, 1, 1000, 2, {k1, '-', k0});
     shiftRulesToScript();
 }
 
-void CIndicEngine::addOwnRules(int32_t languageNumber) {
-    switch (languageNumber) {
-        case 1:  // Assamese
-            addBengaliScriptRules(*this);
-            addRuleList(6, 6, u"r,w#v", u"\u09F0", false);
-            break;
-        case 2: addBengaliScriptRules(*this); break;
-        case 3: addBodoRules(*this); break;
-        case 4: addDogriMaithiliRules(*this); break;
-        case 5: addGujaratiRules(*this); break;
-        case 6: addHindiRules(*this); break;
-        case 7: addKannadaRules(*this); break;
-        case 8: addKashmiriRules(*this); break;
-        case 9: addKonkaniMarathiRules(*this); break;
-        case 10: addDogriMaithiliRules(*this); break;
-        case 11: addMalayalamRules(*this); break;
-        case 12:  // Manipuri
-            addBengaliScriptRules(*this);
-            addRule(6, 6, u"v#w", u"\u09F1", false);
-            break;
-        case 13: addKonkaniMarathiRules(*this); break;
-        case 14: addModiRules(*this); break;
-        case 15: addMeiteiRules(*this); break;
-        case 16:  // Nepali
-            addRule(7, 7, u"@", u"\u0970", false);
-            addRule(7, 7, u"@-#@@", u"@", false);
-            addDevanagariSharedRules(*this);
-            break;
-        case 17: addOdiaRules(*this); break;
-        case 18: addPunjabiRules(*this); break;
-        case 19: addSanskritRules(*this); break;
-        case 20: addSantaliRules(*this); break;
-        case 21: addSindhiRules(*this); break;
-        case 22: break;  // Sora: the base tables alone
-        case 23: addTamilRules(*this); break;
-        case 24: addTeluguRules(*this); break;
-        default: break;
-    }
+void CIndicEngine::addBaseScriptRules() {
+    clearRules();
+    if (!currentLanguage_) return;
+    const base::Tables& tables = currentLanguage_->row->base;
+    store_.setVirama(base::viramaOf(tables.virama));
+    base::addBaseScriptRules(store_, tables, DigitInEnglish);
+}
+
+void CIndicEngine::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
+                           bool shiftToScript) {
+    store_.addRule(kind, category, keys, output, shiftToScript);
+}
+
+void CIndicEngine::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
+                               bool shiftToScript) {
+    store_.addRuleList(kind, category, list, base, shiftToScript);
+}
+
+void CIndicEngine::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
+                                  int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                  Replay replay) {
+    store_.addContextRule(keys, minSyllable, maxSyllable, minCluster, maxCluster, rollback,
+                          std::move(replay));
+}
+
+void CIndicEngine::removeRule(RuleKind kind, TextView keys) {
+    store_.removeRule(kind, keys);
+}
+
+void CIndicEngine::replaceRuleOutput(RuleKind category, TextView key, TextView output) {
+    store_.replaceRuleOutput(category, key, output);
+}
+
+void CIndicEngine::shiftRulesToScript() {
+    store_.shiftToScript(currentLanguage_ ? currentLanguage_->blockOffset : 0);
+}
+
+void CIndicEngine::clearRules() {
+    store_.clear();
 }
 
 }  // namespace talvorn

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "key_manager.h"
+#include "language_registry.h"
 #include "normalized_screen.h"
 #include "rule_store.h"
 
@@ -21,6 +22,7 @@ struct LanguageRecord {
     int32_t blockOffset = 0;
     bool outputHalfLetter = false;
     int32_t iconId = 0;
+    const LanguageRow* row = nullptr;  // the fixed facts the record was made from
 };
 
 extern const char16_t kAllLanguages[];  // the 24 names joined by ","
@@ -29,7 +31,7 @@ extern const char16_t kAllLanguages[];  // the 24 names joined by ","
 constexpr size_t kMaxEditUnits = 9;
 
 class CIndicEngine {
-public:
+  public:
     // Reads its settings from settingsPath; an empty path reads no file.
     explicit CIndicEngine(std::filesystem::path settingsPath);
     ~CIndicEngine();
@@ -57,32 +59,36 @@ public:
     int32_t iconIdOf(TextView name) const;
     Text languageNames() const;  // all names in registry order, joined by ","
     const LanguageRecord* currentLanguage() const { return currentLanguage_; }
-    int32_t languageNumber() const { return currentLanguage_ ? currentLanguage_->languageNumber : 0; }
+    int32_t languageNumber() const {
+        return currentLanguage_ ? currentLanguage_->languageNumber : 0;
+    }
 
     // Keystrokes.
     EditResult processKey(uint32_t character, bool ctrl, bool alt);
     void reset();
 
     // Rule store: the only way the rule tables are written.
-    void addRule(int16_t kind, int16_t category, Text keys, Text output, bool shiftToScript);
-    void addRuleList(int16_t kind, int16_t category, Text list, Text base, bool shiftToScript);
-    void addContextRule(Text keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                        int16_t maxCluster, int16_t rollback, std::vector<int32_t> replay);
-    void removeRule(int16_t kind, Text keys);
-    void replaceRuleOutput(int16_t category, Text key, Text output);
+    void addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
+                 bool shiftToScript);
+    void addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
+                     bool shiftToScript);
+    void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
+                        int16_t maxCluster, int16_t rollback, Replay replay);
+    void removeRule(RuleKind kind, TextView keys);
+    void replaceRuleOutput(RuleKind category, TextView key, TextView output);
     void shiftRulesToScript();
     void clearRules();
 
-    // The skeleton every language starts from.
+    // The skeleton every language starts from, as the current language's row selects it.
     void addBaseScriptRules();
 
-    const RuleTable& rules() const { return rules_; }
-    const ContextRuleTable& contextRules() const { return contextRules_; }
-    const Text& virama() const { return virama_; }
-    void setVirama(Text virama) { virama_ = std::move(virama); }
+    const RuleTable& rules() const { return store_.rules(); }
+    const ContextRuleTable& contextRules() const { return store_.contextRules(); }
+    const Text& virama() const { return store_.virama(); }
+    void setVirama(Text virama) { store_.setVirama(std::move(virama)); }
     const CKeyManager& keyBuffer() const { return keys_; }
 
-private:
+  private:
     struct Outcome {
         bool viramaBefore = false;
         bool viramaAfter = false;
@@ -97,14 +103,12 @@ private:
     bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
-    void addOwnRules(int32_t languageNumber);
+    TextView typingRuleOf(const LanguageRow& row) const;
     EditResult withinScreen(EditResult edit);
 
     std::filesystem::path settingsPath_;
-    Text virama_ = u" ";
     std::map<Text, LanguageRecord> languageRegistry_;
-    RuleTable rules_;
-    ContextRuleTable contextRules_;
+    RuleStore store_;
     const LanguageRecord* currentLanguage_ = nullptr;
     CKeyManager keys_;
     // Units the keyboard has put on the screen since the key buffer was last

@@ -7,7 +7,9 @@ namespace talvorn {
 
 namespace {
 
-bool isAsciiLetter(char key) { return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z'); }
+bool isAsciiLetter(char key) {
+    return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+}
 
 const CKeyManagerState kNoState{};  // what an absent state counts as
 
@@ -28,8 +30,10 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
         if (!result.handled) {
             // The first pass's edit: the newest entry holds just its state.
             const CKeyEntry& newest = keys_.entry(0);
-            if (matched) result = EditResult{true, newest.backspaces, newest.text};
-            else ++typedUnits_;  // the host lets the key itself through
+            if (matched)
+                result = EditResult{true, newest.backspaces, newest.text};
+            else
+                ++typedUnits_;  // the host lets the key itself through
         }
     }
     EditResult edit = withinScreen(std::move(result));
@@ -67,7 +71,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
         case VowelSign:
             if (!afterConsonant) return false;
             if (halfLetters && !P.viramaRemoved && viramaShown) {
-                outcome.extraBackspaces = length16(virama_);
+                outcome.extraBackspaces = length16(store_.virama());
                 before->viramaRemoved = true;
             }
             return true;
@@ -79,7 +83,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
         case Nukta:
             if (!afterConsonant) return false;
             outcome.viramaAfter = halfLetters;
-            outcome.extraBackspaces = halfLetters ? length16(virama_) : int16_t(0);
+            outcome.extraBackspaces = halfLetters ? length16(store_.virama()) : int16_t(0);
             return true;
         case Consonant:
         case ConsonantSign:
@@ -117,7 +121,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.state(0);
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
-        const RuleTable::List* list = rules_.findPacked(candidate.packedKeys);
+        const RuleTable::List* list = store_.rules().findPacked(candidate.packedKeys);
         if (!list) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
@@ -131,9 +135,9 @@ bool CIndicEngine::matchRules() {
         for (const CRule& rule : *list) {
             if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
             newest.text.clear();
-            if (outcome.viramaBefore) newest.text += virama_;
+            if (outcome.viramaBefore) newest.text += store_.virama();
             if (outcome.producesText) newest.text += rule.output;
-            if (outcome.viramaAfter) newest.text += virama_;
+            if (outcome.viramaAfter) newest.text += store_.virama();
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
             newest.category = rule.category;
@@ -157,18 +161,20 @@ bool CIndicEngine::matchRules() {
 
 EditResult CIndicEngine::applyContextRules() {
     for (const Candidate& candidate : keys_.candidateKeysOfEntries()) {
-        const ContextRuleTable::List* list = contextRules_.findPacked(candidate.packedKeys);
+        const ContextRuleTable::List* list = store_.contextRules().findPacked(candidate.packedKeys);
         if (!list) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
-        for (int16_t k = l; k >= 1 && !covered; --k) covered = keys_.entry(size_t(k)).contextSpan == l;
+        for (int16_t k = l; k >= 1 && !covered; --k)
+            covered = keys_.entry(size_t(k)).contextSpan == l;
         if (covered) continue;
 
         for (const CContextRule& rule : *list) {
             if (rule.minSyllable < 0) return EditResult{};
             const CKeyManagerState& newest = keys_.state(0);
-            if (newest.syllableCount >= rule.minSyllable && newest.syllableCount <= rule.maxSyllable &&
-                newest.clusterSize >= rule.minCluster && newest.clusterSize <= rule.maxCluster)
+            if (newest.syllableCount >= rule.minSyllable &&
+                newest.syllableCount <= rule.maxSyllable && newest.clusterSize >= rule.minCluster &&
+                newest.clusterSize <= rule.maxCluster)
                 return tryContextRule(rule, l);
         }
     }
@@ -186,11 +192,12 @@ EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderK
     }
     keys_.rebuildChain();
 
-    for (int32_t value : rule.replay) {
-        char key;
-        if (value > 20) key = char(value);
-        else if (value >= 0 && size_t(value) < kRememberedKeys) key = keys_.entry(size_t(value)).key;
-        else continue;  // selects no entry of the buffer
+    for (ReplayStep step : rule.replay) {
+        char key = char(step.value);
+        if (step.source == ReplayStep::EntryKey) {
+            if (step.value >= kRememberedKeys) continue;  // selects no entry of the buffer
+            key = keys_.entry(step.value).key;
+        }
         keys_.replayKey(key);
         matchRules();
     }
@@ -201,7 +208,8 @@ EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderK
     if (rollback > 1) {
         backspaces = length16(keys_.entry(rollback - 1).text);
         for (size_t k = rollback - 2; k >= 1; --k)
-            backspaces = int16_t(backspaces + length16(keys_.entry(k).text) - keys_.entry(k).backspaces);
+            backspaces =
+                int16_t(backspaces + length16(keys_.entry(k).text) - keys_.entry(k).backspaces);
     }
     newest.contextSpan = olderKeys;
     newest.backspaces = backspaces;

@@ -9,25 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "rule_sink.h"
+
 namespace talvorn {
 
-using Text = std::u16string;
-using TextView = std::u16string_view;
-
 // Lengths, counts and backspaces are UTF-16 units in 16 bits.
-inline int16_t length16(const Text& text) { return int16_t(text.size()); }
-
-enum RuleKind : int16_t {
-    Sign = 1,
-    VowelSign = 2,
-    Vowel = 4,
-    Nukta = 5,
-    Consonant = 6,
-    Symbol = 7,
-    Standalone = 8,
-    ConsonantSign = 9,
-    AfterVowel = 10,
-};
+inline int16_t length16(const Text& text) {
+    return int16_t(text.size());
+}
 
 struct CRule {
     Text output;
@@ -42,7 +31,7 @@ struct CContextRule {
     int32_t minCluster = 0;
     int32_t maxCluster = 0;
     int32_t rollback = 0;
-    std::vector<int32_t> replay;
+    Replay replay;
 };
 
 // Cuts a text at every separator the way a stream reads delimited fields:
@@ -55,7 +44,7 @@ std::vector<TextView> splitList(TextView text, char16_t separator);
 // key is kept in an ordered map so the store stays faithful to what it was given.
 template <typename Record>
 class KeyedLists {
-public:
+  public:
     using List = std::vector<Record>;
 
     List& listFor(TextView key);  // creates the key's list if it is new
@@ -76,7 +65,8 @@ public:
     void forEach(Visitor&& visit) const {
         for (const auto& slot : slots_)
             if (slot.packed != 0) visit(unpack(slot.packed), std::as_const(lists_[slot.listIndex]));
-        for (const auto& [key, index] : otherKeys_) visit(TextView(key), std::as_const(lists_[index]));
+        for (const auto& [key, index] : otherKeys_)
+            visit(TextView(key), std::as_const(lists_[index]));
     }
 
     // Lookup for typed candidates that are already packed (see packKey); on the key path.
@@ -89,7 +79,7 @@ public:
     // 0 when the key cannot be packed.
     static uint32_t packKey(TextView key);
 
-private:
+  private:
     struct Slot {
         uint32_t packed = 0;
         uint32_t listIndex = 0;
@@ -99,7 +89,8 @@ private:
         // Fibonacci hashing: the high bits of the product mix every key character.
         const size_t mask = slots_.size() - 1;
         size_t index = size_t((uint64_t(packed) * 0x9E3779B97F4A7C15ull) >> 40) & mask;
-        while (slots_[index].packed != 0 && slots_[index].packed != packed) index = (index + 1) & mask;
+        while (slots_[index].packed != 0 && slots_[index].packed != packed)
+            index = (index + 1) & mask;
         return index;
     }
     void grow();
@@ -112,5 +103,33 @@ private:
 
 using RuleTable = KeyedLists<CRule>;
 using ContextRuleTable = KeyedLists<CContextRule>;
+
+// The two tables and the virama of the language being built, filled through
+// the rule sink's operations.
+class RuleStore : public RuleSink {
+  public:
+    void addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
+                 bool shiftToScript) override;
+    void addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
+                     bool shiftToScript) override;
+    void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
+                        int16_t maxCluster, int16_t rollback, Replay replay) override;
+    void removeRule(RuleKind kind, TextView keys) override;
+    void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
+
+    // Moves every flagged output and the virama by offset, when it is positive.
+    void shiftToScript(int32_t offset);
+    void clear();
+
+    const RuleTable& rules() const { return rules_; }
+    const ContextRuleTable& contextRules() const { return contextRules_; }
+    const Text& virama() const { return virama_; }
+    void setVirama(Text virama) { virama_ = std::move(virama); }
+
+  private:
+    RuleTable rules_;
+    ContextRuleTable contextRules_;
+    Text virama_ = u" ";
+};
 
 }  // namespace talvorn

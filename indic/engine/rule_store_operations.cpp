@@ -1,11 +1,11 @@
-// The seven operations through which rule sets fill the tables.
-#include "indic_engine.h"
+// The operations through which rule sets fill the tables.
+#include "rule_store.h"
 
 namespace talvorn {
 
 namespace {
 
-char32_t decodeBase(const Text& base) {
+char32_t decodeBase(TextView base) {
     if (base.size() == 2 && base[0] >= 0xD800 && base[0] <= 0xDBFF)
         return 0x10000 + ((char32_t(base[0]) - 0xD800) << 10) + (char32_t(base[1]) - 0xDC00);
     if (base.size() == 1 || base.size() == 2) return base[0];
@@ -19,8 +19,8 @@ Text encode(char32_t codePoint) {
     return Text{char16_t(0xD800 + (codePoint >> 10)), char16_t(0xDC00 + (codePoint & 0x3FF))};
 }
 
-Text shifted(const Text& text, int32_t offset) {
-    Text result = text;
+Text shifted(TextView text, int32_t offset) {
+    Text result(text);
     for (char16_t& unit : result)
         if (unit >= 0x0900 && unit <= 0x097F) unit = char16_t(unit + offset);
     return result;
@@ -28,35 +28,35 @@ Text shifted(const Text& text, int32_t offset) {
 
 }  // namespace
 
-void CIndicEngine::addRule(int16_t kind, int16_t category, Text keys, Text output,
-                           bool shiftToScript) {
+void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
+                        bool shiftToScript) {
     // splitList drops a trailing empty piece; a key list ending in "#" keeps it
     // (it stores under the empty key, which is never looked up).
     for (TextView key : splitList(keys, u'#'))
-        rules_.listFor(key).push_back(CRule{output, kind, category, shiftToScript});
+        rules_.listFor(key).push_back(CRule{Text(output), kind, category, shiftToScript});
 }
 
-void CIndicEngine::addRuleList(int16_t kind, int16_t category, Text list, Text base,
-                               bool shiftToScript) {
+void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
+                            bool shiftToScript) {
     char32_t codePoint = decodeBase(base);
     for (TextView item : splitList(list, u',')) {
-        if (!item.empty()) addRule(kind, category, Text(item), encode(codePoint), shiftToScript);
+        if (!item.empty()) addRule(kind, category, item, encode(codePoint), shiftToScript);
         ++codePoint;
     }
 }
 
-void CIndicEngine::addContextRule(Text keys, int16_t minSyllable, int16_t maxSyllable,
-                                  int16_t minCluster, int16_t maxCluster, int16_t rollback,
-                                  std::vector<int32_t> replay) {
+void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
+                               int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                               Replay replay) {
     // Each record gets its own copy of the replay list; the last one takes the argument itself.
     std::vector<TextView> keyList = splitList(keys, u',');
     for (size_t i = 0; i < keyList.size(); ++i)
-        contextRules_.listFor(keyList[i]).push_back(
-            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback,
-                         i + 1 == keyList.size() ? std::move(replay) : replay});
+        contextRules_.listFor(keyList[i])
+            .push_back(CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback,
+                                    i + 1 == keyList.size() ? std::move(replay) : replay});
 }
 
-void CIndicEngine::removeRule(int16_t kind, Text keys) {
+void RuleStore::removeRule(RuleKind kind, TextView keys) {
     for (TextView key : splitList(keys, u',')) {
         RuleTable::List* list = rules_.find(key);
         if (!list) continue;
@@ -70,15 +70,14 @@ void CIndicEngine::removeRule(int16_t kind, Text keys) {
     }
 }
 
-void CIndicEngine::replaceRuleOutput(int16_t category, Text key, Text output) {
+void RuleStore::replaceRuleOutput(RuleKind category, TextView key, TextView output) {
     RuleTable::List* list = rules_.find(key);
     if (!list) return;
     for (CRule& rule : *list)
         if (rule.category == category) rule.output = output;
 }
 
-void CIndicEngine::shiftRulesToScript() {
-    int32_t offset = currentLanguage_ ? currentLanguage_->blockOffset : 0;
+void RuleStore::shiftToScript(int32_t offset) {
     if (offset <= 0) return;
     rules_.forEach([offset](TextView, RuleTable::List& list) {
         for (CRule& rule : list)
@@ -87,7 +86,7 @@ void CIndicEngine::shiftRulesToScript() {
     virama_ = shifted(virama_, offset);
 }
 
-void CIndicEngine::clearRules() {
+void RuleStore::clear() {
     rules_.clear();
     contextRules_.clear();
 }

@@ -2,51 +2,44 @@
 // tables: keys for the short vowels, the nukta consonants as single keys, and
 // the context rules that rewrite a typed n or m in front of a consonant, either
 // as the anusvara or as the nasal of the following consonant's class.
-#include "indic_engine.h"
-#include "language_numbers.h"
-#include "rule_sets.h"
+#include "devanagari_shared_rules.h"
 
 namespace talvorn {
 
 namespace {
 
-using namespace lang;
-constexpr bool shift = true;
-constexpr bool noShift = false;
-
-// Replay values that stand for typed keys: k0 is the newest, k1 the one before.
-constexpr int32_t k0 = 0;
-constexpr int32_t k1 = 1;
-constexpr int32_t k2 = 2;
-
 // ऄ ऎ ऒ and their signs; there is no sign for short a, so a_ after a
 // consonant types a plain underscore.
-void addShortVowels(CIndicEngine& e) {
-    e.addRule(2, 2, u"a_", u"_", shift);
-    e.addRule(2, 2, u"E_", u"\u0946", shift);
-    e.addRule(2, 2, u"O_", u"\u094A", shift);
-    e.addRule(4, 4, u"a_", u"\u0904", shift);
-    e.addRule(4, 4, u"E_", u"\u090E", shift);
-    e.addRule(4, 4, u"O_", u"\u0912", shift);
+void addShortVowels(RuleSink& e) {
+    e.addRule(VowelSign, VowelSign, u"a_", u"_", shift);
+    e.addRule(VowelSign, VowelSign, u"E_", u"\u0946", shift);
+    e.addRule(VowelSign, VowelSign, u"O_", u"\u094A", shift);
+    e.addRule(Vowel, Vowel, u"a_", u"\u0904", shift);
+    e.addRule(Vowel, Vowel, u"E_", u"\u090E", shift);
+    e.addRule(Vowel, Vowel, u"O_", u"\u0912", shift);
 }
 
 // Kashmiri has no ढ़ and no ऴ, and types ज़ with z (its J is no key).
-void addNuktaLetters(CIndicEngine& e, int32_t language) {
-    if (language == Kashmiri) {
-        e.addRuleList(6, 6, u"k*#q#K,kh*#Q#Kh,g*#G,j*#z,D*,,ph*#f*#F,y*#Y", u"\u0958", noShift);
-        e.addRuleList(6, 6, u"n*,,,,,,,,r*#R*", u"\u0929", noShift);
+void addNuktaLetters(RuleSink& e, NuktaLetters letters) {
+    if (letters == NuktaLetters::Kashmiri) {
+        e.addRuleList(Consonant, Consonant, u"k*#q#K,kh*#Q#Kh,g*#G,j*#z,D*,,ph*#f*#F,y*#Y",
+                      u"\u0958", noShift);
+        e.addRuleList(Consonant, Consonant, u"n*,,,,,,,,r*#R*", u"\u0929", noShift);
         return;
     }
-    e.addRuleList(6, 6, u"k*#q#K,kh*#Q#Kh,g*#G,j*#J,D*,Dh*,ph*#f*#F,y*#Y", u"\u0958", noShift);
-    e.addRuleList(6, 6, u"n*,,,,,,,,r*#R*,,,L*", u"\u0929", noShift);
+    e.addRuleList(Consonant, Consonant, u"k*#q#K,kh*#Q#Kh,g*#G,j*#J,D*,Dh*,ph*#f*#F,y*#Y",
+                  u"\u0958", noShift);
+    e.addRuleList(Consonant, Consonant, u"n*,,,,,,,,r*#R*,,,L*", u"\u0929", noShift);
 }
+
+}  // namespace
 
 // Every nasal-cluster rule applies from the second syllable of a word on, when
 // the consonant after the nasal makes a cluster of two. Replayed "M" is the
 // anusvara, "N" ण, "N" "G" ङ and "N" "Y" ञ.
 
 // Anusvara before every consonant class.
-void addAnusvarSet(CIndicEngine& e) {
+void addAnusvarSet(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,mv,nl,nS,ns", 2, 1000, 2, 2, 2,
                      {'M', k0});
     e.addContextRule(u"nq,nQ,nG,nJ", 2, 1000, 2, 2, 2, {'M', k0});
@@ -56,7 +49,7 @@ void addAnusvarSet(CIndicEngine& e) {
 // The nasal of the following consonant's class; the anusvara before nukta
 // consonants and before l, S, s. Before dentals and labials the typed n or m
 // already is the class nasal, so it stays.
-void addPanchamaksharSet(CIndicEngine& e) {
+void addPanchamaksharSet(RuleSink& e) {
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
     e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
@@ -68,7 +61,7 @@ void addPanchamaksharSet(CIndicEngine& e) {
 }
 
 // Nepali: the class nasal for n, the anusvara for m.
-void addNepaliSet(CIndicEngine& e) {
+void addNepaliSet(RuleSink& e) {
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
     e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
@@ -77,18 +70,18 @@ void addNepaliSet(CIndicEngine& e) {
     e.addContextRule(u"mch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
-void addMaithiliSet(CIndicEngine& e) {
+void addMaithiliSet(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
-void addKashmiriAnusvarSet(CIndicEngine& e) {
+void addKashmiriAnusvarSet(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
 // No rules for the palatals.
-void addKashmiriPanchamaksharSet(CIndicEngine& e) {
+void addKashmiriPanchamaksharSet(RuleSink& e) {
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
     e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
     e.addContextRule(u"nq,nK,nQ,nG", 2, 1000, 2, 2, 2, {'M', k0});
@@ -96,45 +89,19 @@ void addKashmiriPanchamaksharSet(CIndicEngine& e) {
     e.addContextRule(u"nkh*", 2, 1000, 2, 2, 4, {'M', k2, k1, k0});
 }
 
-using NasalSet = void (*)(CIndicEngine&);
+void addNoNasalRules(RuleSink&) {}
 
-void addNoNasalRules(CIndicEngine&) {}
-
-// A typing-rule setting picks one of two sets; any other text picks none.
-NasalSet byTypingRule(const Text& typingRule, NasalSet anusvar, NasalSet panchamakshar) {
+NasalSet byTypingRule(TextView typingRule, NasalSet anusvar, NasalSet panchamakshar) {
     if (typingRule == u"Anusvar") return anusvar;
     if (typingRule == u"Panchamakshar") return panchamakshar;
     return addNoNasalRules;
 }
 
-NasalSet nasalSetOf(const CIndicEngine& e) {
-    switch (e.languageNumber()) {
-        case Hindi:
-            return byTypingRule(e.HindiTypingRule, addAnusvarSet, addPanchamaksharSet);
-        case Konkani:
-        case Marathi:
-            return addAnusvarSet;
-        case Sanskrit:
-            return addPanchamaksharSet;
-        case Nepali:
-            return addNepaliSet;
-        case Maithili:
-            return addMaithiliSet;
-        case Kashmiri:
-            return byTypingRule(e.KashmiriTypingRule, addKashmiriAnusvarSet,
-                                addKashmiriPanchamaksharSet);
-        default:
-            return addNoNasalRules;  // Dogri, Sindhi
-    }
-}
-
-}  // namespace
-
-void addDevanagariSharedRules(CIndicEngine& engine) {
-    const int32_t language = engine.languageNumber();
-    if (language != Sanskrit) addShortVowels(engine);
-    addNuktaLetters(engine, language);
-    nasalSetOf(engine)(engine);
+void addDevanagariSharedRules(RuleSink& e, ShortVowels shortVowels, NuktaLetters letters,
+                              NasalSet nasals) {
+    if (shortVowels == ShortVowels::Typed) addShortVowels(e);
+    addNuktaLetters(e, letters);
+    nasals(e);
 }
 
 }  // namespace talvorn

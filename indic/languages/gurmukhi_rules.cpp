@@ -5,18 +5,11 @@
 // is the addak and the consonant. Outputs are Gurmukhi code points already.
 #include <array>
 
-#include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
 namespace {
-
-constexpr bool noShift = false;
-
-// Replay values that stand for typed keys: k0 is the newest, k1 the one before.
-constexpr int32_t k0 = 0;
-constexpr int32_t k1 = 1;
 
 // A nasal key and the consonant key after it. In a pair of cluster 2 the
 // second key is a consonant of its own; in a pair of cluster 1 it only begins
@@ -43,47 +36,43 @@ Text keysAfter(const char16_t* vowel, const std::array<const char16_t*, N>& pair
     return keys;
 }
 
-void addStopEntries(CIndicEngine& e, Text keys) {
-    e.addContextRule(std::move(keys), -1, 0, 0, 0, 0, {});
-}
-
-void addLettersAndSigns(CIndicEngine& e) {
-    e.removeRule(8, u".a");                      // Gurmukhi has no avagraha
-    e.addRule(7, 7, u"@", u"\u262C", noShift);   // adi shakti
-    e.addRule(7, 7, u"q", u"\u0A51", noShift);   // udaat
-    e.addRule(8, 8, u"ON", u"\u0A74", noShift);  // ek onkar
+void addLettersAndSigns(RuleSink& e) {
+    e.removeRule(Standalone, u".a");                               // Gurmukhi has no avagraha
+    e.addRule(Symbol, Symbol, u"@", u"\u262C", noShift);           // adi shakti
+    e.addRule(Symbol, Symbol, u"q", u"\u0A51", noShift);           // udaat
+    e.addRule(Standalone, Standalone, u"ON", u"\u0A74", noShift);  // ek onkar
     // ਖ਼ ਗ਼ ਜ਼ ੜ ਫ਼ (U+0A5D is not a letter).
-    e.addRuleList(6, 6, u"kh*#Kh,g*#G,z#Z#J#j*,R,,f#F#Ph#ph*", u"\u0A59", noShift);
-    e.addRuleList(1, 1, u"M,\\", u"\u0A70", noShift);  // tippi, addak
-    e.addRule(7, 7, u"\\\\#\\-", u"\\", noShift);
-    e.addRule(7, 7, u"@-#@@", u"@", noShift);
-    e.addRule(9, 6, u"Y", u"\u0A75", noShift);  // yakash
+    e.addRuleList(Consonant, Consonant, u"kh*#Kh,g*#G,z#Z#J#j*,R,,f#F#Ph#ph*", u"\u0A59", noShift);
+    e.addRuleList(Sign, Sign, u"M,\\", u"\u0A70", noShift);  // tippi, addak
+    e.addRule(Symbol, Symbol, u"\\\\#\\-", u"\\", noShift);
+    e.addRule(Symbol, Symbol, u"@-#@@", u"@", noShift);
+    e.addRule(ConsonantSign, Consonant, u"Y", u"\u0A75", noShift);  // yakash
 }
 
 // A replayed ".", "n" is the bindi; a replayed "M" is the tippi.
-void addNasalBeforeConsonant(CIndicEngine& e) {
+void addNasalBeforeConsonant(RuleSink& e) {
     for (const char16_t* vowel : longVowelKeys) {
         e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'.', 'n', k0});
         e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'.', 'n', k0});
     }
     // An explicit bindi after a long vowel stays; these keys would otherwise
     // end in a short vowel's key below (aa.n in a.n, ai.n in i.n, au.n in u.n).
-    addStopEntries(e, u"aa.n,aa.m,ai.n,ai.m,au.n,au.m,ou.n,ou.m");
-    addStopEntries(e, u"A.n,A.m,e.n,e.m,I.n,I.m,o.n,o.m");
+    e.addStopEntry(u"aa.n,aa.m,ai.n,ai.m,au.n,au.m,ou.n,ou.m");
+    e.addStopEntry(u"A.n,A.m,e.n,e.m,I.n,I.m,o.n,o.m");
     for (const char16_t* vowel : tippiVowelKeys) {
         e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'M', k0});
         e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'M', k0});
     }
 }
 
-void addExplicitBindiAsTippi(CIndicEngine& e) {
+void addExplicitBindiAsTippi(RuleSink& e) {
     e.addContextRule(u"a.n,a.m,i.n,i.m,u.n,u.m,U.n,U.m", 1, 1000, 1, 1000, 2, {'M'});
     e.addContextRule(u"oo.n,oo.m", 1, 1000, 1, 1000, 2, {'M'});
 }
 
 // An aspirate is doubled by typing it twice: its first key is replayed after
 // the addak and the next typed h completes it.
-void addAddak(CIndicEngine& e) {
+void addAddak(RuleSink& e) {
     e.addContextRule(u"kk,gg,jj,TT,DD,tt,dd,pp,RR,ll,ss", 2, 1000, 2, 2, 2, {'\\', k0});
     e.addContextRule(u"khk,ghg,jhj,ThT,DhD,tht,dhd,php", 2, 1000, 2, 2, 3, {'\\', k0});
     e.addContextRule(u"chc", 2, 1000, 1, 1, 3, {'\\', k0});
@@ -92,7 +81,7 @@ void addAddak(CIndicEngine& e) {
 
 }  // namespace
 
-void addPunjabiRules(CIndicEngine& engine) {
+void addPunjabiRules(RuleSink& engine, const RuleContext&) {
     addLettersAndSigns(engine);
     addNasalBeforeConsonant(engine);
     addExplicitBindiAsTippi(engine);

@@ -4,93 +4,85 @@
 // Kannada's "Panchamakshar" typing rule, the nasal of the consonant's class).
 // Every output here is already in the script's own block, so nothing is
 // flagged for the shift.
-#include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
 namespace {
 
-constexpr bool noShift = false;
-// Replay values that take a key back from the buffer: the newest typed key and
-// the one before it. Quoted characters in a replay are typed anew.
-constexpr int32_t k0 = 0;
-constexpr int32_t k1 = 1;
-
 // Kannada writes short e and o with the plain keys, long ones with the capitals.
-void addKannadaShortAndLongVowels(CIndicEngine& e) {
-    e.replaceRuleOutput(4, u"E", u"\u0C8F");
-    e.replaceRuleOutput(4, u"e", u"\u0C8E");
-    e.replaceRuleOutput(4, u"O", u"\u0C93");
-    e.replaceRuleOutput(4, u"o", u"\u0C92");
-    e.replaceRuleOutput(2, u"E", u"\u0CC7");
-    e.replaceRuleOutput(2, u"e", u"\u0CC6");
-    e.replaceRuleOutput(2, u"O", u"\u0CCB");
-    e.replaceRuleOutput(2, u"o", u"\u0CCA");
+void addKannadaShortAndLongVowels(RuleSink& e) {
+    e.replaceRuleOutput(Vowel, u"E", u"\u0C8F");
+    e.replaceRuleOutput(Vowel, u"e", u"\u0C8E");
+    e.replaceRuleOutput(Vowel, u"O", u"\u0C93");
+    e.replaceRuleOutput(Vowel, u"o", u"\u0C92");
+    e.replaceRuleOutput(VowelSign, u"E", u"\u0CC7");
+    e.replaceRuleOutput(VowelSign, u"e", u"\u0CC6");
+    e.replaceRuleOutput(VowelSign, u"O", u"\u0CCB");
+    e.replaceRuleOutput(VowelSign, u"o", u"\u0CCA");
     // O- is O's alternative key; left alone it would keep the base tables'
     // candra o, which the Kannada block does not have (U+0C91, U+0CC9).
-    e.replaceRuleOutput(4, u"O-", u"\u0C93");
-    e.replaceRuleOutput(2, u"O-", u"\u0CCB");
+    e.replaceRuleOutput(Vowel, u"O-", u"\u0C93");
+    e.replaceRuleOutput(VowelSign, u"O-", u"\u0CCB");
 }
 
 // The ya sign joins the consonant before it. A half letter already ends in
 // the virama, which the following vowel sign takes away again, so the sign
 // adds ya and a virama of its own; after a full letter it adds virama and ya.
-void addKannadaSigns(CIndicEngine& e) {
-    e.addRule(2, 2, u"e_", u"\u0CD5", noShift);  // length mark
-    e.addRule(2, 2, u"aI", u"\u0CD6", noShift);  // ai length mark
-    const LanguageRecord* language = e.currentLanguage();
-    if (language != nullptr && language->outputHalfLetter) {
-        e.addRule(9, 6, u"Y", u"\u0CAF\u0CCD", noShift);
+void addKannadaSigns(RuleSink& e, bool halfLetters) {
+    e.addRule(VowelSign, VowelSign, u"e_", u"\u0CD5", noShift);  // length mark
+    e.addRule(VowelSign, VowelSign, u"aI", u"\u0CD6", noShift);  // ai length mark
+    if (halfLetters) {
+        e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CAF\u0CCD", noShift);
     } else {
-        e.addRule(9, 6, u"Y", u"\u0CCD\u0CAF", noShift);
+        e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CCD\u0CAF", noShift);
     }
 }
 
-void addKannadaAnusvarRules(CIndicEngine& e) {
+void addKannadaAnusvarRules(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
-void addKannadaPanchamaksharRules(CIndicEngine& e) {
+void addKannadaPanchamaksharRules(RuleSink& e) {
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
     e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
     e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
 }
 
-void addKannadaNasalRules(CIndicEngine& e) {
+void addKannadaNasalRules(RuleSink& e, TextView typingRule) {
     e.addContextRule(u"m", 2, 1000, 1, 1, 1, {'M'});
-    if (e.KannadaTypingRule == u"Anusvar") {
+    if (typingRule == u"Anusvar") {
         addKannadaAnusvarRules(e);
-    } else if (e.KannadaTypingRule == u"Panchamakshar") {
+    } else if (typingRule == u"Panchamakshar") {
         addKannadaPanchamaksharRules(e);
     }
     e.addContextRule(
         u"mk,mg,mC,mj,mz,mT,mD,mN,mt,md,mn,mm,my,mY,mr,mR,ml,mv,ms,mS,mh,mL,mx,mG,"
         u"ma,mA,mi,mu,me,mo,mE,mO",
         2, 1000, 1, 2, 2, {'m', k0});
-    if (e.KannadaTypingRule == u"Panchamakshar") {
+    if (typingRule == u"Panchamakshar") {
         e.addContextRule(u"mp,mf,mb,mm", 2, 1000, 1, 1, 2, {'m', k0});
     }
 }
 
 }  // namespace
 
-void addKannadaRules(CIndicEngine& e) {
+void addKannadaRules(RuleSink& e, const RuleContext& context) {
     addKannadaShortAndLongVowels(e);
-    addKannadaSigns(e);
-    addKannadaNasalRules(e);
+    addKannadaSigns(e, context.halfLetters);
+    addKannadaNasalRules(e, context.typingRule);
 }
 
-void addTeluguRules(CIndicEngine& e) {
-    e.addRule(6, 6, u"c_", u"\u0C58", noShift);  // tsa
-    e.addRule(6, 6, u"z_", u"\u0C59", noShift);  // dza
-    e.addRule(6, 6, u"R_", u"\u0C5A", noShift);  // rrra
+void addTeluguRules(RuleSink& e, const RuleContext&) {
+    e.addRule(Consonant, Consonant, u"c_", u"\u0C58", noShift);  // tsa
+    e.addRule(Consonant, Consonant, u"z_", u"\u0C59", noShift);  // dza
+    e.addRule(Consonant, Consonant, u"R_", u"\u0C5A", noShift);  // rrra
     // Fraction digits for odd powers of four (0_ to 3_), for even powers (1@ to
     // 3@), and the tuumu sign.
-    e.addRuleList(7, 7, u"0_,1_,2_,3_,1@,2@,3@,@", u"\u0C78", noShift);
-    e.addRule(7, 7, u"@-#@@", u"@", noShift);
+    e.addRuleList(Symbol, Symbol, u"0_,1_,2_,3_,1@,2@,3@,@", u"\u0C78", noShift);
+    e.addRule(Symbol, Symbol, u"@-#@@", u"@", noShift);
 
     e.addContextRule(u"m", 2, 1000, 1, 1, 1, {'M'});
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,nl,nS,ns,mp,mf,mb,mv", 2, 1000, 2, 2, 2,

@@ -1,73 +1,196 @@
-// The 24 languages: number, script block, half letters and icon.
-#include "indic_engine.h"
+// The 24 languages in registry order, one row each.
+#include "language_registry.h"
+
+#include <array>
+
+#include "rule_sets.h"
 
 namespace talvorn {
 
 namespace {
 
-enum HalfLetters { Never, UnlessFullLetters };
+using namespace base;
 
-struct LanguageRow {
-    const char16_t* name;
-    int32_t languageNumber;
-    int32_t blockOffset;
-    HalfLetters halfLetters;
-    int32_t iconId;
-};
+constexpr bool OmRule = true;
+constexpr bool NoOmRule = false;
 
-constexpr LanguageRow kLanguages[] = {
-    {u"Assamese", 1, 0x80, Never, 1000},
-    {u"Bengali", 2, 0x80, Never, 1001},
-    {u"Bodo", 3, 0, Never, 1002},
-    {u"Dogri", 4, 0, Never, 1003},
-    {u"Gujarati", 5, 0x180, Never, 1004},
-    {u"Hindi", 6, 0, Never, 1005},
-    {u"Kannada", 7, 0x380, UnlessFullLetters, 1006},
-    {u"Kashmiri", 8, 0, Never, 1007},
-    {u"Konkani", 9, 0, Never, 1008},
-    {u"Maithili", 10, 0, Never, 1009},
-    {u"Malayalam", 11, 0x400, UnlessFullLetters, 1010},
-    {u"Manipuri", 12, 0x80, Never, 1011},
-    {u"Marathi", 13, 0, Never, 1012},
-    {u"Marathi Modi", 14, -4, Never, 1013},
-    {u"Meitei", 15, -1, Never, 1014},
-    {u"Nepali", 16, 0, Never, 1015},
-    {u"Odia", 17, 0x200, Never, 1016},
-    {u"Punjabi", 18, 0x100, Never, 1017},
-    {u"Sanskrit", 19, 0, UnlessFullLetters, 1018},
-    {u"Santali", 20, -2, UnlessFullLetters, 1019},
-    {u"Sindhi", 21, 0, Never, 1020},
-    {u"Sora", 22, -3, UnlessFullLetters, 1021},
-    {u"Tamil", 23, 0x280, UnlessFullLetters, 1022},
-    {u"Telugu", 24, 0x300, UnlessFullLetters, 1023},
-};
+// clang-format off
+constexpr std::array<LanguageRow, 24> kLanguageRows = {{
+    {u"Assamese", 1, 0x80, HalfLetters::Never, 1000,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Bengali,
+      .vowelSigns = VowelSigns::Bengali, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::O, .independentVowels = IndependentVowels::Bengali,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Assamese,
+      .conjunctShortcuts = ConjunctShortcuts::Assamese, .literalColon = true, .digits = Digits::Devanagari},
+     addAssameseRules, TypingRule::None, OmRule},
+    {u"Bengali", 2, 0x80, HalfLetters::Never, 1001,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Bengali,
+      .vowelSigns = VowelSigns::Bengali, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::O, .independentVowels = IndependentVowels::Bengali,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Bengali,
+      .conjunctShortcuts = ConjunctShortcuts::Bengali, .literalColon = true, .digits = Digits::Devanagari},
+     addBengaliRules, TypingRule::None, OmRule},
+    {u"Bodo", 3, 0, HalfLetters::Never, 1002,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Bodo,
+      .vowelSigns = VowelSigns::Bodo, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::O, .independentVowels = IndependentVowels::Bodo,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Bodo,
+      .conjunctShortcuts = ConjunctShortcuts::None, .literalColon = false, .digits = Digits::Devanagari},
+     addBodoRules, TypingRule::None, OmRule},
+    {u"Dogri", 4, 0, HalfLetters::Never, 1003,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Dogri,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = false, .digits = Digits::Devanagari},
+     addDogriRules, TypingRule::None, OmRule},
+    {u"Gujarati", 5, 0x180, HalfLetters::Never, 1004,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Shifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Gujarati, .vocalicLSigns = VocalicLSigns::Gujarati,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Gujarati,
+      .vocalicRrAndLl = VocalicRrAndLl::Gujarati, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Gujarati, .literalColon = true, .digits = Digits::Devanagari},
+     addGujaratiRules, TypingRule::None, OmRule},
+    {u"Hindi", 6, 0, HalfLetters::Never, 1005,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Hindi,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addHindiRules, TypingRule::Hindi, OmRule},
+    {u"Kannada", 7, 0x380, HalfLetters::UnlessFullLetters, 1006,
+     {.virama = Virama::Devanagari, .omSign = OmSign::None, .nasalSigns = NasalSigns::Kannada,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = false, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addKannadaRules, TypingRule::Kannada, NoOmRule},
+    {u"Kashmiri", 8, 0, HalfLetters::Never, 1007,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Kashmiri,
+      .vowelSigns = VowelSigns::Kashmiri, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Kashmiri,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Kashmiri,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = false, .digits = Digits::Devanagari},
+     addKashmiriRules, TypingRule::Kashmiri, OmRule},
+    {u"Konkani", 9, 0, HalfLetters::Never, 1008,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addKonkaniRules, TypingRule::None, OmRule},
+    {u"Maithili", 10, 0, HalfLetters::Never, 1009,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addMaithiliRules, TypingRule::None, OmRule},
+    {u"Malayalam", 11, 0x400, HalfLetters::UnlessFullLetters, 1010,
+     {.virama = Virama::Devanagari, .omSign = OmSign::None, .nasalSigns = NasalSigns::Malayalam,
+      .vowelSigns = VowelSigns::Malayalam, .vocalicLSigns = VocalicLSigns::Malayalam,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Malayalam,
+      .vocalicRrAndLl = VocalicRrAndLl::Malayalam, .nukta = false, .consonants = Consonants::Malayalam,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addMalayalamRules, TypingRule::None, NoOmRule},
+    {u"Manipuri", 12, 0x80, HalfLetters::Never, 1011,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Bengali,
+      .vowelSigns = VowelSigns::Bengali, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::O, .independentVowels = IndependentVowels::Bengali,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Manipuri,
+      .conjunctShortcuts = ConjunctShortcuts::Bengali, .literalColon = true, .digits = Digits::Devanagari},
+     addManipuriRules, TypingRule::None, OmRule},
+    {u"Marathi", 13, 0, HalfLetters::Never, 1012,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addMarathiRules, TypingRule::None, OmRule},
+    {u"Marathi Modi", 14, -4, HalfLetters::Never, 1013,
+     {.virama = Virama::Modi, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Modi,
+      .vowelSigns = VowelSigns::Modi, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Modi,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Modi,
+      .conjunctShortcuts = ConjunctShortcuts::Modi, .literalColon = true, .digits = Digits::Modi},
+     addModiRules, TypingRule::None, OmRule},
+    {u"Meitei", 15, -1, HalfLetters::Never, 1014,
+     {.virama = Virama::MeeteiMayek, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Meitei,
+      .vowelSigns = VowelSigns::Meitei, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Meitei,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Meitei,
+      .conjunctShortcuts = ConjunctShortcuts::None, .literalColon = false, .digits = Digits::Meitei},
+     addMeiteiRules, TypingRule::None, NoOmRule},
+    {u"Nepali", 16, 0, HalfLetters::Never, 1015,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addNepaliRules, TypingRule::None, OmRule},
+    {u"Odia", 17, 0x200, HalfLetters::Never, 1016,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Odia, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Odia,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addOdiaRules, TypingRule::None, NoOmRule},
+    {u"Punjabi", 18, 0x100, HalfLetters::Never, 1017,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Punjabi,
+      .vowelSigns = VowelSigns::Punjabi, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Punjabi,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = true, .consonants = Consonants::Punjabi,
+      .conjunctShortcuts = ConjunctShortcuts::None, .literalColon = true, .digits = Digits::Devanagari},
+     addPunjabiRules, TypingRule::None, NoOmRule},
+    {u"Sanskrit", 19, 0, HalfLetters::UnlessFullLetters, 1018,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addSanskritRules, TypingRule::None, OmRule},
+    {u"Santali", 20, -2, HalfLetters::UnlessFullLetters, 1019,
+     {.virama = Virama::None, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Santali,
+      .vowelSigns = VowelSigns::Santali, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::Santali, .independentVowels = IndependentVowels::Santali,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Santali,
+      .conjunctShortcuts = ConjunctShortcuts::None, .literalColon = false, .digits = Digits::Santali},
+     addSantaliRules, TypingRule::None, OmRule},
+    {u"Sindhi", 21, 0, HalfLetters::Never, 1020,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Devanagari, .vocalicLSigns = VocalicLSigns::Devanagari,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Devanagari,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = true, .consonants = Consonants::Devanagari,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addSindhiRules, TypingRule::None, OmRule},
+    {u"Sora", 22, -3, HalfLetters::UnlessFullLetters, 1021,
+     {.virama = Virama::None, .omSign = OmSign::Unshifted, .nasalSigns = NasalSigns::None,
+      .vowelSigns = VowelSigns::Sora, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::None, .independentVowels = IndependentVowels::None,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Sora,
+      .conjunctShortcuts = ConjunctShortcuts::None, .literalColon = false, .digits = Digits::Sora},
+     nullptr, TypingRule::None, NoOmRule},
+    {u"Tamil", 23, 0x280, HalfLetters::UnlessFullLetters, 1022,
+     {.virama = Virama::Devanagari, .omSign = OmSign::Tamil, .nasalSigns = NasalSigns::Tamil,
+      .vowelSigns = VowelSigns::Tamil, .vocalicLSigns = VocalicLSigns::None,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Tamil,
+      .vocalicRrAndLl = VocalicRrAndLl::None, .nukta = false, .consonants = Consonants::Tamil,
+      .conjunctShortcuts = ConjunctShortcuts::Tamil, .literalColon = true, .digits = Digits::Tamil},
+     addTamilRules, TypingRule::None, OmRule},
+    {u"Telugu", 24, 0x300, HalfLetters::UnlessFullLetters, 1023,
+     {.virama = Virama::Devanagari, .omSign = OmSign::None, .nasalSigns = NasalSigns::Candrabindu,
+      .vowelSigns = VowelSigns::Telugu, .vocalicLSigns = VocalicLSigns::Telugu,
+      .inherentVowel = InherentVowel::A, .independentVowels = IndependentVowels::Telugu,
+      .vocalicRrAndLl = VocalicRrAndLl::Devanagari, .nukta = false, .consonants = Consonants::Telugu,
+      .conjunctShortcuts = ConjunctShortcuts::Devanagari, .literalColon = true, .digits = Digits::Devanagari},
+     addTeluguRules, TypingRule::None, NoOmRule},
+}};
+// clang-format on
 
 }  // namespace
 
-void CIndicEngine::rebuildLanguageRegistry() {
-    Text previous = currentLanguage_ ? currentLanguage_->name : Text(u"Hindi");
-    currentLanguage_ = nullptr;
-    languageRegistry_.clear();
-    for (const LanguageRow& row : kLanguages) {
-        bool halfLetters = row.halfLetters == UnlessFullLetters && !OutputFullLetter;
-        languageRegistry_.emplace(
-            row.name, LanguageRecord{row.name, row.languageNumber, row.blockOffset, halfLetters, row.iconId});
-    }
-    switchLanguage(previous);
-}
-
-int32_t CIndicEngine::iconIdOf(TextView name) const {
-    auto found = languageRegistry_.find(Text(name));
-    return found == languageRegistry_.end() ? 0 : found->second.iconId;
-}
-
-Text CIndicEngine::languageNames() const {
-    Text names;
-    for (const auto& [name, record] : languageRegistry_) {
-        if (!names.empty()) names += u',';
-        names += name;
-    }
-    return names;
+std::span<const LanguageRow> languageRows() {
+    return kLanguageRows;
 }
 
 }  // namespace talvorn

@@ -3,43 +3,36 @@
 // (or the anusvara) and turn back into the plain consonant as soon as a vowel
 // or a consonant that joins them follows. Explicit keys force or suppress the
 // chillu. Every output here is a Malayalam code point already.
-#include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
 namespace {
 
-constexpr bool noShift = false;
-// Replay values that take a key back from the buffer: the newest typed key and
-// the two before it. Quoted characters in a replay are typed anew.
-constexpr int32_t k0 = 0;
-constexpr int32_t k1 = 1;
-constexpr int32_t k2 = 2;
-
-void addNumbersAndSigns(CIndicEngine& e) {
+void addNumbersAndSigns(RuleSink& e) {
     // Ten, hundred, thousand, the quarter fractions; the date mark after a gap.
-    e.addRuleList(7, 7, u"1@,1*,1',1q,2q,3q,,,,dt", u"\u0D70", noShift);
-    e.addRule(2, 2, u"aU", u"\u0D57", noShift);                        // au length mark
-    e.addRule(2, 2, u"u-", u"\u0D41\u0D4D", noShift);                  // samvruthokaram
-    e.addRule(6, 6, u"t", u"\u0D31\u0D4D\u0D31", noShift);             // റ്റ
-    e.addRule(6, 6, u"nR#n*R", u"\u0D28\u0D4D\u200D\u0D31", noShift);  // ന്‍റ
+    e.addRuleList(Symbol, Symbol, u"1@,1*,1',1q,2q,3q,,,,dt", u"\u0D70", noShift);
+    e.addRule(VowelSign, VowelSign, u"aU", u"\u0D57", noShift);             // au length mark
+    e.addRule(VowelSign, VowelSign, u"u-", u"\u0D41\u0D4D", noShift);       // samvruthokaram
+    e.addRule(Consonant, Consonant, u"t", u"\u0D31\u0D4D\u0D31", noShift);  // റ്റ
+    // ന്‍റ
+    e.addRule(Consonant, Consonant, u"nR#n*R", u"\u0D28\u0D4D\u200D\u0D31", noShift);
 }
 
-void addChillus(CIndicEngine& e) {
-    e.addRule(8, 8, u"N*", u"\u0D7A", noShift);
-    e.addRule(8, 8, u"n*", u"\u0D7B", noShift);
-    e.addRule(8, 8, u"r*", u"\u0D7C", noShift);
-    e.addRule(8, 8, u"l*", u"\u0D7D", noShift);
-    e.addRule(8, 8, u"L*", u"\u0D7E", noShift);
-    e.addRule(8, 8, u"k*", u"\u0D7F", noShift);
+void addChillus(RuleSink& e) {
+    e.addRule(Standalone, Standalone, u"N*", u"\u0D7A", noShift);
+    e.addRule(Standalone, Standalone, u"n*", u"\u0D7B", noShift);
+    e.addRule(Standalone, Standalone, u"r*", u"\u0D7C", noShift);
+    e.addRule(Standalone, Standalone, u"l*", u"\u0D7D", noShift);
+    e.addRule(Standalone, Standalone, u"L*", u"\u0D7E", noShift);
+    e.addRule(Standalone, Standalone, u"k*", u"\u0D7F", noShift);
 }
 
 // A chillu begins a syllable of its own, so the rules that turn it back ask
 // for a third syllable; the anusvara keeps the counters of the key before it,
 // so its rules ask for a second. A consonant after a chillu begins a new
 // cluster, hence the cluster of 1 in the nasal-cluster rules.
-void addChilluContextRules(CIndicEngine& e) {
+void addChilluContextRules(RuleSink& e) {
     e.addContextRule(u"n,N,r,l,L,m", 2, 1000, 1, 1, 1, {k0, '*'});
     e.addContextRule(
         u"na,ni,nu,nU,ne,no,nE,nO,nd,nn,nm,ny,nr,nv,"
@@ -65,7 +58,7 @@ void addChilluContextRules(CIndicEngine& e) {
 
 }  // namespace
 
-void addMalayalamRules(CIndicEngine& e) {
+void addMalayalamRules(RuleSink& e, const RuleContext&) {
     addNumbersAndSigns(e);
     addChillus(e);
     addChilluContextRules(e);

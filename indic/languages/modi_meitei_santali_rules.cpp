@@ -1,26 +1,16 @@
 // The rules of the scripts outside the Devanagari-shaped blocks: Modi,
 // Meetei Mayek and Ol Chiki. Their base tables already use the scripts' own
 // code points, so nothing here is shifted. Sora adds nothing to its base tables.
-#include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
-namespace {
-
-constexpr bool noShift = false;
-constexpr int32_t k0 = 0;  // replay: the newest typed key
-constexpr int32_t k1 = 1;  // the one before it
-constexpr int32_t k2 = 2;  // the one before that
-
-}  // namespace
-
 // Modi punctuation, and the anusvara for a nasal that starts a cluster inside a word.
-void addModiRules(CIndicEngine& engine) {
-    engine.replaceRuleOutput(7, u"|", u"\U00011641");    // Modi danda
-    engine.replaceRuleOutput(7, u"||", u"\U00011642");   // Modi double danda
-    engine.addRule(7, 7, u"@", u"\U00011643", noShift);  // Modi abbreviation sign
-    engine.addRule(7, 7, u"@-#@@", u"@", noShift);
+void addModiRules(RuleSink& engine, const RuleContext&) {
+    engine.replaceRuleOutput(Symbol, u"|", u"\U00011641");         // Modi danda
+    engine.replaceRuleOutput(Symbol, u"||", u"\U00011642");        // Modi double danda
+    engine.addRule(Symbol, Symbol, u"@", u"\U00011643", noShift);  // Modi abbreviation sign
+    engine.addRule(Symbol, Symbol, u"@-#@@", u"@", noShift);
 
     engine.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2,
                           {'M', k0});
@@ -29,11 +19,12 @@ void addModiRules(CIndicEngine& engine) {
 
 // Meetei Mayek: the final consonant letters (lonsum), chosen by context at
 // the end of a syllable and turned back into full consonants when a vowel follows.
-void addMeiteiRules(CIndicEngine& engine) {
-    engine.removeRule(8, u".a");
-    engine.replaceRuleOutput(7, u"||", u"\uABEB");                      // cheikhei
-    engine.addRule(1, 1, u"q", u"\uABEC", noShift);                     // lum iyek
-    engine.addRuleList(8, 8, u"K,L,M,P,N,T,Ng,I", u"\uABDB", noShift);  // kok lonsum onwards
+void addMeiteiRules(RuleSink& engine, const RuleContext&) {
+    engine.removeRule(Standalone, u".a");
+    engine.replaceRuleOutput(Symbol, u"||", u"\uABEB");    // cheikhei
+    engine.addRule(Sign, Sign, u"q", u"\uABEC", noShift);  // lum iyek
+    // kok lonsum onwards
+    engine.addRuleList(Standalone, Standalone, u"K,L,M,P,N,T,Ng,I", u"\uABDB", noShift);
 
     // Inside a word a lone consonant becomes its lonsum.
     engine.addContextRule(u"k", 2, 1000, 1, 1, 1, {'K'});
@@ -54,21 +45,21 @@ void addMeiteiRules(CIndicEngine& engine) {
 }
 
 // Ol Chiki punctuation and signs.
-void addSantaliRules(CIndicEngine& engine) {
-    engine.replaceRuleOutput(7, u"|", u"\u1C7E");   // mucaad
-    engine.replaceRuleOutput(7, u"||", u"\u1C7F");  // double mucaad
-    engine.removeRule(8, u".a");
-    engine.removeRule(2, u"--,---");  // without a virama these would type only a joiner
+void addSantaliRules(RuleSink& engine, const RuleContext&) {
+    engine.replaceRuleOutput(Symbol, u"|", u"\u1C7E");   // mucaad
+    engine.replaceRuleOutput(Symbol, u"||", u"\u1C7F");  // double mucaad
+    engine.removeRule(Standalone, u".a");
+    engine.removeRule(VowelSign, u"--,---");  // without a virama these would type only a joiner
 
-    engine.addRule(7, 7, u".", u"\u1C79", noShift);     // gaahlaa ttuddag
-    engine.addRule(7, 7, u"M.#:", u"\u1C7A", noShift);  // mu-gaahlaa ttuddag
-    engine.addRule(7, 7, u"~", u"\u1C7B", noShift);     // relaa
-    engine.addRule(7, 7, u"_", u"\u1C7C", noShift);     // phaarkaa
-    engine.addRule(7, 7, u"z", u"\u1C7D", noShift);     // ahad
-    engine.addRule(7, 7, u".-", u".", noShift);
-    engine.addRule(7, 7, u":-", u":", noShift);
-    engine.addRule(7, 7, u"~-#~~", u"~", noShift);
-    engine.addRule(7, 7, u"_-", u"_", noShift);
+    engine.addRule(Symbol, Symbol, u".", u"\u1C79", noShift);     // gaahlaa ttuddag
+    engine.addRule(Symbol, Symbol, u"M.#:", u"\u1C7A", noShift);  // mu-gaahlaa ttuddag
+    engine.addRule(Symbol, Symbol, u"~", u"\u1C7B", noShift);     // relaa
+    engine.addRule(Symbol, Symbol, u"_", u"\u1C7C", noShift);     // phaarkaa
+    engine.addRule(Symbol, Symbol, u"z", u"\u1C7D", noShift);     // ahad
+    engine.addRule(Symbol, Symbol, u".-", u".", noShift);
+    engine.addRule(Symbol, Symbol, u":-", u":", noShift);
+    engine.addRule(Symbol, Symbol, u"~-#~~", u"~", noShift);
+    engine.addRule(Symbol, Symbol, u"_-", u"_", noShift);
 }
 
 }  // namespace talvorn

@@ -1,30 +1,35 @@
-// The rules each language adds on top of the base script tables. Every
-// function only calls the engine's rule-store operations, in the order of
-// its table: the order of the calls is part of their meaning.
+// The rules each language adds on top of the base script tables, one
+// function a language (Sora adds none). Every function only writes into the
+// rule sink, in the order of its table: the order of the calls is part of
+// their meaning.
 #pragma once
+
+#include "rule_sink.h"
 
 namespace talvorn {
 
-class CIndicEngine;
-
-void addDevanagariSharedRules(CIndicEngine& engine);
-void addBodoRules(CIndicEngine& engine);
-void addDogriMaithiliRules(CIndicEngine& engine);
-void addHindiRules(CIndicEngine& engine);
-void addKashmiriRules(CIndicEngine& engine);
-void addKonkaniMarathiRules(CIndicEngine& engine);
-void addSanskritRules(CIndicEngine& engine);
-void addSindhiRules(CIndicEngine& engine);
-void addBengaliScriptRules(CIndicEngine& engine);
-void addPunjabiRules(CIndicEngine& engine);
-void addGujaratiRules(CIndicEngine& engine);
-void addOdiaRules(CIndicEngine& engine);
-void addKannadaRules(CIndicEngine& engine);
-void addTeluguRules(CIndicEngine& engine);
-void addTamilRules(CIndicEngine& engine);
-void addMalayalamRules(CIndicEngine& engine);
-void addModiRules(CIndicEngine& engine);
-void addMeiteiRules(CIndicEngine& engine);
-void addSantaliRules(CIndicEngine& engine);
+void addAssameseRules(RuleSink& rules, const RuleContext& context);
+void addBengaliRules(RuleSink& rules, const RuleContext& context);
+void addBodoRules(RuleSink& rules, const RuleContext& context);
+void addDogriRules(RuleSink& rules, const RuleContext& context);
+void addGujaratiRules(RuleSink& rules, const RuleContext& context);
+void addHindiRules(RuleSink& rules, const RuleContext& context);
+void addKannadaRules(RuleSink& rules, const RuleContext& context);
+void addKashmiriRules(RuleSink& rules, const RuleContext& context);
+void addKonkaniRules(RuleSink& rules, const RuleContext& context);
+void addMaithiliRules(RuleSink& rules, const RuleContext& context);
+void addMalayalamRules(RuleSink& rules, const RuleContext& context);
+void addManipuriRules(RuleSink& rules, const RuleContext& context);
+void addMarathiRules(RuleSink& rules, const RuleContext& context);
+void addModiRules(RuleSink& rules, const RuleContext& context);
+void addMeiteiRules(RuleSink& rules, const RuleContext& context);
+void addNepaliRules(RuleSink& rules, const RuleContext& context);
+void addOdiaRules(RuleSink& rules, const RuleContext& context);
+void addPunjabiRules(RuleSink& rules, const RuleContext& context);
+void addSanskritRules(RuleSink& rules, const RuleContext& context);
+void addSantaliRules(RuleSink& rules, const RuleContext& context);
+void addSindhiRules(RuleSink& rules, const RuleContext& context);
+void addTamilRules(RuleSink& rules, const RuleContext& context);
+void addTeluguRules(RuleSink& rules, const RuleContext& context);
 
 }  // namespace talvorn

@@ -3,23 +3,16 @@
 // the start of a word and ன inside it, ற்ற for tr, ன்ற for ndr, ச for s before
 // a vowel, the nasal clusters ங்க ஞ்ச ண்ட ந்த, and a final ய் in the diphthong
 // ai and its relatives. Then the calendar, accounting and rupee signs.
-#include "indic_engine.h"
 #include "rule_sets.h"
 
 namespace talvorn {
 
 namespace {
 
-constexpr bool noShift = false;
-// Replay values that take a key back from the buffer: the newest typed key and
-// the one before it. Quoted characters in a replay are typed anew.
-constexpr int32_t k0 = 0;
-constexpr int32_t k1 = 1;
-
-void addSimilarLetterRules(CIndicEngine& e) {
+void addSimilarLetterRules(RuleSink& e) {
     // Gn and gn type ஞ: shield them from the rule that turns an n inside a word
     // into ன, which would otherwise leave ஞ்ஹ for gn.
-    e.addContextRule(u"Gn,gn", -1, 0, 0, 0, 0, {0});
+    e.addContextRule(u"Gn,gn", -1, 0, 0, 0, 0, {k0});
     e.addContextRule(u"n", 2, 1000, 1, 1, 1, {'n', 'H'});                            // ன
     e.addContextRule(u"nh,nH", 2, 1000, 2, 2, 2, {k1, k0});                          // as typed
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});                    // ங்க
@@ -37,13 +30,13 @@ void addSimilarLetterRules(CIndicEngine& e) {
 
 }  // namespace
 
-void addTamilRules(CIndicEngine& e) {
+void addTamilRules(RuleSink& e, const RuleContext&) {
     // Tamil has no avagraha: the base tables' one would land on the unassigned
     // U+0BBD.
-    e.removeRule(8, u".a");
+    e.removeRule(Standalone, u".a");
     addSimilarLetterRules(e);
     // Day, month, year, debit, credit, as above, rupee and number signs.
-    e.addRuleList(7, 7, u"Dy,Mo,Yr,Db,Cr,Ab,Rs-,No", u"\u0BF3", noShift);
+    e.addRuleList(Symbol, Symbol, u"Dy,Mo,Yr,Db,Cr,Ab,Rs-,No", u"\u0BF3", noShift);
 }
 
 }  // namespace talvorn

@@ -33,7 +33,8 @@ TEST(KeyBuffer, CandidatesReachIntoFillersWithoutMatchingThem) {
     EXPECT_EQ(candidates[1].packedKeys, RuleTable::packKey(u"kar"));
     EXPECT_EQ(candidates[2].packedKeys, RuleTable::packKey(u"ar"));
     EXPECT_EQ(candidates[3].packedKeys, RuleTable::packKey(u"r"));
-    EXPECT_EQ(candidates[0].packedKeys, RuleTable::packKey(u"\x1B" u"kar"));
+    EXPECT_EQ(candidates[0].packedKeys, RuleTable::packKey(u"\x1B"
+                                                           u"kar"));
 }
 
 struct ComposeCase {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SmartBackspace, UndoesOneKeyAtATimeUntilNothingIsLeft) {
     auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
-    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
     typist.typeKeys("kaa");
     EXPECT_EQ(describe(typist.screen()), describe(u"\u0915\u093E"));
 
@@ -81,7 +83,8 @@ TEST(SmartBackspace, UndoesOneKeyAtATimeUntilNothingIsLeft) {
         std::u16string text;
         std::u16string screen;
     };
-    for (const Step& step : {Step{1, u"", u"\u0915"}, Step{1, u"\u0915", u"\u0915"}, Step{1, u"", u""}}) {
+    for (const Step& step :
+         {Step{1, u"", u"\u0915"}, Step{1, u"\u0915", u"\u0915"}, Step{1, u"", u""}}) {
         EditResult edit = typist.type(8);
         EXPECT_TRUE(edit.handled);
         EXPECT_EQ(edit.backspaces, step.backspaces);
@@ -93,8 +96,9 @@ TEST(SmartBackspace, UndoesOneKeyAtATimeUntilNothingIsLeft) {
 
 TEST(SmartBackspace, AfterAContextRuleRestoresTheTakenBackKey) {
     auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
-    engine->addContextRule(u"nd", 2, 1000, 2, 2, 2, {77, 0});  // as the Hindi nasal rules do
-    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    engine->addContextRule(u"nd", 2, 1000, 2, 2, 2, {'M', k0});  // as the Hindi nasal rules do
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
     typist.typeKeys("hind");
     EXPECT_EQ(describe(typist.screen()), describe(u"\u0939\u093F\u0902\u0926"));
     typist.type(8);

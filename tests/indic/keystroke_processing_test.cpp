@@ -32,8 +32,8 @@ TEST(KeystrokeProcessing, VowelSignAndNuktaNeedAConsonantBefore) {
 
 TEST(KeystrokeProcessing, LongestCandidateWins) {
     auto engine = makeEngine(u"Hindi");
-    engine->addRule(7, 7, u"%^&~", u"4", false);
-    engine->addRule(7, 7, u"&~", u"2", false);
+    engine->addRule(Symbol, Symbol, u"%^&~", u"4", false);
+    engine->addRule(Symbol, Symbol, u"&~", u"2", false);
     EXPECT_EQ(describe(typeInto(*engine, "%^&~")), describe(u"4"));
     EXPECT_EQ(describe(typeInto(*engine, "^&~")), describe(u"^2"));
 }
@@ -68,14 +68,14 @@ TEST(KeystrokeProcessing, BackspaceWithoutSmartBackspaceClearsTheBuffer) {
 
 TEST(ContextRules, NasalRuleNeedsTheSecondSyllable) {
     auto engine = makeEngine(u"Hindi");
-    engine->addContextRule(u"nd", 2, 1000, 2, 2, 2, {77, 0});
+    engine->addContextRule(u"nd", 2, 1000, 2, 2, 2, {'M', k0});
     EXPECT_EQ(describe(typeInto(*engine, " nd")), describe(u" \u0928\u094D\u0926"));
     EXPECT_EQ(describe(typeInto(*engine, "hind")), describe(u"\u0939\u093F\u0902\u0926"));
 }
 
 TEST(ContextRules, StopEntryShieldsShorterKeys) {
     auto engine = makeEngine(u"Hindi");
-    engine->addContextRule(u"d", 0, 1000, 0, 1000, 1, {77});
+    engine->addContextRule(u"d", 0, 1000, 0, 1000, 1, {'M'});
     EXPECT_EQ(describe(typeInto(*engine, "d")), describe(u"\u0902"));
     engine->addContextRule(u"nd", -1, 0, 0, 0, 0, {});
     EXPECT_EQ(describe(typeInto(*engine, " nd")), describe(u" \u0928\u094D\u0926"));
@@ -90,23 +90,25 @@ TEST(ContextRules, OmInsideAWordIsRetypedAsCandraOAndAnusvara) {
 
 TEST(ContextRules, ReplayValuesBeyondTheBufferAreSkipped) {
     auto engine = makeEngine(u"Hindi");
-    engine->addContextRule(u"`", 0, 1000, 0, 1000, 1, {9, 15, 20, -3, 107});
+    engine->addContextRule(
+        u"`", 0, 1000, 0, 1000, 1,
+        {ReplayStep::entryKey(8), ReplayStep::entryKey(15), ReplayStep::entryKey(255), 'k'});
     EXPECT_EQ(describe(typeInto(*engine, "`")), describe(u"\u0915"));
 }
 
 TEST(EditBounds, NoEditDeletesTextTheKeyboardDidNotType) {
     auto engine = makeEngine(u"Hindi");
-    engine->addContextRule(u"`", 0, 1000, 0, 1000, 8, {107});  // takes back more than was typed
+    engine->addContextRule(u"`", 0, 1000, 0, 1000, 8, {'k'});  // takes back more than was typed
     EXPECT_EQ(describe(typeInto(*engine, "a`", u"USER")), describe(u"USER\u0915"));
     EXPECT_EQ(describe(typeInto(*engine, "`", u"USER")), describe(u"USER\u0915"));
 }
 
 TEST(EditBounds, LongEditsAreCutToTheHostRecordWithoutSplittingAPair) {
     auto engine = makeEngine(u"Hindi");
-    engine->addRule(7, 7, u"`", u"0123456\U00011600", false);
+    engine->addRule(Symbol, Symbol, u"`", u"0123456\U00011600", false);
     EditResult edit = engine->processKey('`', false, false);
     EXPECT_EQ(edit.text, u"0123456\U00011600");
-    engine->addRule(7, 7, u"~", u"01234567\U00011600", false);
+    engine->addRule(Symbol, Symbol, u"~", u"01234567\U00011600", false);
     edit = engine->processKey('~', false, false);
     EXPECT_EQ(edit.text, u"01234567");
 }

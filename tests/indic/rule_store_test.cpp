@@ -7,7 +7,7 @@ namespace talvorn::testing {
 namespace {
 
 class RuleStore : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine->clearRules(); }
 
     std::vector<std::u16string> outputsOf(std::u16string_view key) const {
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(RuleStore, ListItemsTakeConsecutiveCodePointsAndEmptyItemsSkipOne) {
-    engine->addRuleList(6, 6, u"k,kh,,g#G", u"\u0915", true);
+    engine->addRuleList(Consonant, Consonant, u"k,kh,,g#G", u"\u0915", true);
     EXPECT_EQ(outputsOf(u"k"), Outputs{u"\u0915"});
     EXPECT_EQ(outputsOf(u"kh"), Outputs{u"\u0916"});
     EXPECT_EQ(outputsOf(u"g"), Outputs{u"\u0918"});
@@ -31,63 +31,66 @@ TEST_F(RuleStore, ListItemsTakeConsecutiveCodePointsAndEmptyItemsSkipOne) {
 }
 
 TEST_F(RuleStore, TrailingCommaAddsNothingAndLeadingCommaSkipsTheBase) {
-    engine->addRuleList(6, 6, u"k,kh,", u"\u0915", true);
+    engine->addRuleList(Consonant, Consonant, u"k,kh,", u"\u0915", true);
     EXPECT_EQ(engine->rules().keyCount(), 2u);
     engine->clearRules();
-    engine->addRuleList(6, 6, u",k", u"\u0915", true);
+    engine->addRuleList(Consonant, Consonant, u",k", u"\u0915", true);
     EXPECT_EQ(outputsOf(u"k"), Outputs{u"\u0916"});
 }
 
 TEST_F(RuleStore, SurrogatePairBaseGivesSurrogatePairOutputs) {
-    engine->addRuleList(4, 4, u"a,aa,,i", u"\U00011600", false);
+    engine->addRuleList(Vowel, Vowel, u"a,aa,,i", u"\U00011600", false);
     EXPECT_EQ(outputsOf(u"a"), Outputs{u"\U00011600"});
     EXPECT_EQ(outputsOf(u"aa"), Outputs{u"\U00011601"});
     EXPECT_EQ(outputsOf(u"i"), Outputs{u"\U00011603"});
 }
 
 TEST_F(RuleStore, LaterRulesUnderAKeyGoBehindEarlierOnes) {
-    engine->addRule(2, 2, u"a", u"", false);
-    engine->addRule(4, 4, u"a#A", u"\u0905", true);
+    engine->addRule(VowelSign, VowelSign, u"a", u"", false);
+    engine->addRule(Vowel, Vowel, u"a#A", u"\u0905", true);
     EXPECT_EQ(outputsOf(u"a"), (Outputs{u"", u"\u0905"}));
     EXPECT_EQ(outputsOf(u"A"), Outputs{u"\u0905"});
 }
 
 TEST_F(RuleStore, ContextRuleKeysSplitOnCommaWithSeparateReplayCopies) {
-    engine->addContextRule(u"nk,n#g", 2, 1000, 2, 2, 2, {77, 0});
+    engine->addContextRule(u"nk,n#g", 2, 1000, 2, 2, 2, {'M', k0});
     const auto* first = engine->contextRules().find(u"nk");
     const auto* second = engine->contextRules().find(u"n#g");
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->front().replay, (std::vector<int32_t>{77, 0}));
+    EXPECT_EQ(first->front().replay, (Replay{'M', k0}));
     EXPECT_NE(&first->front().replay, &second->front().replay);
     EXPECT_EQ(second->front().maxSyllable, 1000);
 }
 
 TEST_F(RuleStore, RemoveRuleTakesTheFirstOfItsKindAndDropsAnEmptyKey) {
-    engine->addRule(8, 8, u".a", u"\u093D", true);
-    engine->removeRule(8, u".a");
+    engine->addRule(Standalone, Standalone, u".a", u"\u093D", true);
+    engine->removeRule(Standalone, u".a");
     EXPECT_EQ(engine->rules().find(u".a"), nullptr);
 
-    engine->addRule(8, 8, u".a", u"first", false);
-    engine->addRule(8, 8, u".a", u"second", false);
-    engine->removeRule(8, u".a");
+    engine->addRule(Standalone, Standalone, u".a", u"first", false);
+    engine->addRule(Standalone, Standalone, u".a", u"second", false);
+    engine->removeRule(Standalone, u".a");
     EXPECT_EQ(outputsOf(u".a"), Outputs{u"second"});
 }
 
 TEST_F(RuleStore, RemovingAndReaddingKeysKeepsEveryOtherKeyFindable) {
-    for (char16_t c = u'A'; c <= u'z'; ++c) engine->addRule(6, 6, std::u16string(1, c), std::u16string(1, c), false);
-    for (char16_t c = u'A'; c <= u'z'; c = char16_t(c + 2)) engine->removeRule(6, std::u16string(1, c));
     for (char16_t c = u'A'; c <= u'z'; ++c)
-        EXPECT_EQ(engine->rules().find(std::u16string(1, c)) != nullptr, (c - u'A') % 2 == 1) << char(c);
-    engine->removeRule(6, u"absent");  // ignored
+        engine->addRule(Consonant, Consonant, std::u16string(1, c), std::u16string(1, c), false);
+    for (char16_t c = u'A'; c <= u'z'; c = char16_t(c + 2))
+        engine->removeRule(Consonant, std::u16string(1, c));
+    for (char16_t c = u'A'; c <= u'z'; ++c)
+        EXPECT_EQ(engine->rules().find(std::u16string(1, c)) != nullptr, (c - u'A') % 2 == 1)
+            << char(c);
+    engine->removeRule(Consonant, u"absent");  // ignored
 }
 
 TEST_F(RuleStore, ReplaceRuleOutputChangesOnlyItsCategoryAndTakesTheKeyWhole) {
-    engine->addRule(2, 2, u"E", u"sign", true);
-    engine->addRule(4, 4, u"E", u"vowel", true);
-    engine->addRule(4, 4, u"E#x", u"vowel2", true);
-    engine->replaceRuleOutput(4, u"E", u"new");
+    engine->addRule(VowelSign, VowelSign, u"E", u"sign", true);
+    engine->addRule(Vowel, Vowel, u"E", u"vowel", true);
+    engine->addRule(Vowel, Vowel, u"E#x", u"vowel2", true);
+    engine->replaceRuleOutput(Vowel, u"E", u"new");
     EXPECT_EQ(outputsOf(u"E"), (Outputs{u"sign", u"new", u"new"}));
-    engine->replaceRuleOutput(4, u"E#x", u"whole");
+    engine->replaceRuleOutput(Vowel, u"E#x", u"whole");
     EXPECT_EQ(outputsOf(u"x"), Outputs{u"vowel2"});
 }
 
@@ -95,8 +98,8 @@ TEST(RuleStoreShift, MovesFlaggedDevanagariUnitsByTheBlockOffset) {
     auto bengali = makeEngine(u"Bengali");
     bengali->clearRules();
     bengali->setVirama(u"\u094D");
-    bengali->addRule(2, 2, u"---", u"\u094D\u200C", true);
-    bengali->addRule(7, 7, u"|", u"\u0964", false);
+    bengali->addRule(VowelSign, VowelSign, u"---", u"\u094D\u200C", true);
+    bengali->addRule(Symbol, Symbol, u"|", u"\u0964", false);
     bengali->shiftRulesToScript();
     EXPECT_EQ(bengali->rules().find(u"---")->front().output, u"\u09CD\u200C");
     EXPECT_EQ(bengali->rules().find(u"|")->front().output, u"\u0964");

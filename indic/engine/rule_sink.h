@@ -1,0 +1,97 @@
+// What a rule set writes into: the operations that fill the rule tables, and
+// the names of what they take. Rule sets see nothing of the engine but this
+// and the small context of the language they are built for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvorn {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// How processing treats a rule when it fires (its kind), and what the text it
+// produced counts as for the key after it (its category). Values that are not
+// named here are treated like Symbol.
+enum RuleKind : int16_t {
+    Sign = 1,
+    VowelSign = 2,
+    Vowel = 4,
+    Nukta = 5,
+    Consonant = 6,
+    Symbol = 7,
+    Standalone = 8,
+    ConsonantSign = 9,
+    AfterVowel = 10,
+};
+
+// One key a context rule types again after taking keys back: the key of a
+// remembered entry (0 is the newest typed key) or a character typed anew.
+struct ReplayStep {
+    enum Source : uint8_t { EntryKey, Character };
+
+    constexpr ReplayStep(char character)
+        : source(Character), value(static_cast<unsigned char>(character)) {}
+    static constexpr ReplayStep entryKey(uint8_t position) {
+        return ReplayStep(EntryKey, position);
+    }
+
+    friend constexpr bool operator==(ReplayStep, ReplayStep) = default;
+
+    Source source;
+    uint8_t value;  // the entry's position, or the character
+
+  private:
+    constexpr ReplayStep(Source from, uint8_t what) : source(from), value(what) {}
+};
+using Replay = std::vector<ReplayStep>;
+
+// The typed keys a replay most often takes back: the newest and the two before it.
+inline constexpr ReplayStep k0 = ReplayStep::entryKey(0);
+inline constexpr ReplayStep k1 = ReplayStep::entryKey(1);
+inline constexpr ReplayStep k2 = ReplayStep::entryKey(2);
+
+// Whether an output is written with Devanagari code points and moves into the
+// script's block once the language's rules are complete.
+inline constexpr bool shift = true;
+inline constexpr bool noShift = false;
+
+struct LanguageRow;
+
+// What a rule set may read while it writes.
+struct RuleContext {
+    const LanguageRow& language;
+    bool halfLetters;     // consonants are typed with a trailing virama
+    TextView typingRule;  // the language's typing-rule setting; empty when it has none
+    bool digitInEnglish;
+};
+
+class RuleSink {
+  public:
+    virtual ~RuleSink() = default;
+
+    // keys: alternatives separated by "#", all given the same output.
+    virtual void addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
+                         bool shiftToScript) = 0;
+    // list: items separated by ","; item n receives the code point base + n,
+    // an empty item receives nothing.
+    virtual void addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
+                             bool shiftToScript) = 0;
+    // keys: separated by ","; each gets its own record.
+    virtual void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
+                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                Replay replay) = 0;
+    // keys: separated by ","; under each the first rule of the kind goes.
+    virtual void removeRule(RuleKind kind, TextView keys) = 0;
+    // key: taken whole; every rule of the category under it gets the output.
+    virtual void replaceRuleOutput(RuleKind category, TextView key, TextView output) = 0;
+
+    // A context rule whose negative minSyllable stops the search: no shorter
+    // context rule applies to its keys.
+    void addStopEntry(TextView keys) { addContextRule(keys, -1, 0, 0, 0, 0, {}); }
+};
+
+}  // namespace talvorn
