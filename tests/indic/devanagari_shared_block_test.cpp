@@ -79,8 +79,9 @@ TEST(DevanagariSharedBlock, ChangedTypingRuleAppliesWhenTheRulesAreRebuilt) {
     }
 }
 
-// Hindi's tables are known to hold 163 rules under 136 keys, and 22 context
-// rules (the anusvara set and the OM rule), each under its own key. A missing
+// Hindi's tables are known to hold 169 rules under 142 keys (the joiner keys
+// among them), and 22 context rules (the anusvara set and the OM rule), each
+// under its own key. A missing
 // alternative key or an extra row changes the count.
 TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     auto engine = makeEngine(u"Hindi");
@@ -89,8 +90,8 @@ TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     engine->rules().forEach([&](TextView, const RuleTable::List& list) {
         rules += list.size();
     });
-    EXPECT_EQ(rules, 163u);
-    EXPECT_EQ(engine->rules().keyCount(), 136u);
+    EXPECT_EQ(rules, 169u);
+    EXPECT_EQ(engine->rules().keyCount(), 142u);
     EXPECT_EQ(engine->contextRules().keyCount(), 22u);
 }
 

@@ -7,17 +7,38 @@ namespace {
 constexpr std::string_view kDevanagari = "Noto Sans Devanagari";
 constexpr std::string_view kBengali = "Noto Sans Bengali";
 
+// Notes name keys in braces; the help shows what those keys type.
+constexpr std::string_view kOiAuNote =
+    "After a consonant <kbd>oi</kbd> and <kbd>ou</kbd> (or <kbd>au</kbd>) are the vowel signs "
+    "{koi} and {kou}. For a consonant followed by the vowel letters, end its inherent vowel with "
+    "<kbd>-</kbd>: <kbd>mo-i</kbd> types {mo-i}, while <kbd>moi</kbd> types {moi}.";
+constexpr std::string_view kOdiaAiAuNote =
+    "After a consonant <kbd>ai</kbd> and <kbd>au</kbd> are the vowel signs {kai} and {kau}. For a "
+    "consonant followed by the vowel letters, end its inherent vowel with <kbd>-</kbd>: "
+    "<kbd>na-i</kbd> types {na-i}, while <kbd>nai</kbd> types {nai}.";
+constexpr std::string_view kChilluNote =
+    "At the end of a syllable <kbd>n</kbd>, <kbd>N</kbd>, <kbd>r</kbd>, <kbd>l</kbd> and "
+    "<kbd>L</kbd> become the chillu letters by themselves (<kbd>avan</kbd> types {avan}, "
+    "<kbd>avar</kbd> {avar}), and <kbd>m</kbd> becomes the anusvara (<kbd>maram</kbd> types "
+    "{maram}); the vowel or joining consonant that follows turns them back (<kbd>avane</kbd> "
+    "types {avane}). Type <kbd>-</kbd> after them to keep the consonant with its virama: "
+    "<kbd>avan-</kbd> types {avan-}. The older spelling of a chillu, the consonant with virama "
+    "and a zero width joiner, is <kbd>-`</kbd> after the consonant: <kbd>avar-`</kbd> types "
+    "{avar-`}.";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
      kBengali,
      "o",
-     {{"oxom", "Assam"}, {"pani", "water"}, {"ghor", "house"}, {"ami", "we"}}},
+     {{"oxom", "Assam"}, {"pani", "water"}, {"ghor", "house"}, {"ami", "we"}},
+     {kOiAuNote}},
     {u"Bengali",
      "Bengali",
      kBengali,
      "ba",
-     {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}}},
+     {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}},
+     {kOiAuNote}},
     {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}},
     {u"Dogri",
      "Devanagari",
@@ -54,8 +75,10 @@ const std::vector<LanguageSamples> kSamples = {
      "Malayalam",
      "Noto Sans Malayalam",
      "ma",
-     {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}}},
-    {u"Manipuri", "Bengali", kBengali, "mo", {{"moNipurI", "Manipuri"}, {"lairik", "book"}}},
+     {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}},
+     {kChilluNote}},
+    {u"Manipuri", "Bengali", kBengali, "mo", {{"moNipurI", "Manipuri"}, {"lairik", "book"}},
+     {kOiAuNote}},
     {u"Marathi",
      "Devanagari",
      kDevanagari,
@@ -76,7 +99,8 @@ const std::vector<LanguageSamples> kSamples = {
      kDevanagari,
      "ne",
      {{"nepAlI", "Nepali"}, {"pAnI", "water"}, {"namaste", "hello"}}},
-    {u"Odia", "Odia", "Noto Sans Oriya", "o", {{"oD*iA", "Odia"}, {"pANi", "water"}}},
+    {u"Odia", "Odia", "Noto Sans Oriya", "o", {{"oD*iA", "Odia"}, {"pANi", "water"}},
+     {kOdiaAiAuNote}},
     {u"Punjabi",
      "Gurmukhi",
      "Noto Sans Gurmukhi",
