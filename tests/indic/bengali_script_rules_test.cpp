@@ -5,34 +5,18 @@
 #include <vector>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    std::string name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using Case = ScreenCase;
 
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << utf8(row.language) << " " << row.keys;
-}
-
-class BengaliScriptScreen : public ::testing::TestWithParam<Case> {};
+class BengaliScriptScreen : public ScreenTable {};
 
 TEST_P(BengaliScriptScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
-              describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 const Settings latinDigits{.digitsLatin = true};
@@ -71,11 +55,11 @@ std::vector<Case> sharedMarks(const std::u16string& language) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssameseShared, BengaliScriptScreen,
-                         ::testing::ValuesIn(sharedMarks(u"Assamese")), caseName);
+                         ::testing::ValuesIn(sharedMarks(u"Assamese")), screenCaseName);
 INSTANTIATE_TEST_SUITE_P(BengaliShared, BengaliScriptScreen,
-                         ::testing::ValuesIn(sharedMarks(u"Bengali")), caseName);
+                         ::testing::ValuesIn(sharedMarks(u"Bengali")), screenCaseName);
 INSTANTIATE_TEST_SUITE_P(ManipuriShared, BengaliScriptScreen,
-                         ::testing::ValuesIn(sharedMarks(u"Manipuri")), caseName);
+                         ::testing::ValuesIn(sharedMarks(u"Manipuri")), screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Bengali, BengaliScriptScreen,
@@ -116,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The consonants of the base tables that Assamese and Manipuri replace.
         Case{"r", u"Bengali", "r", u"\u09B0"}, Case{"w", u"Bengali", "w", u"\u09AC"},
         Case{"v", u"Bengali", "v", u"\u09AD"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Assamese, BengaliScriptScreen,
@@ -133,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"yAtWordStart", u"Assamese", "y", u"\u09DF"},
         Case{"ky", u"Assamese", "ky", u"\u0995\u09CD\u09DF"},
         Case{"nj", u"Assamese", "anj", u"\u0986\u09A8\u09CD\u099C"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Manipuri, BengaliScriptScreen,
@@ -150,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No velar nasal before k, and no rules of y.
         Case{"nk", u"Manipuri", "anka", u"\u0986\u09A8\u09CD\u0995\u09BE"},
         Case{"yAtWordStart", u"Manipuri", "y", u"\u09DF"}),
-    caseName);
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

@@ -3,30 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using Case = ScreenCase;
 
-class DevanagariTyping : public ::testing::TestWithParam<Case> {};
+class DevanagariTyping : public ScreenTable {};
 
 TEST_P(DevanagariTyping, ShowsTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
-              describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 const Settings kHindiPanchamakshar{.hindiRule = u"Panchamakshar"};
@@ -97,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys that belong to other Devanagari languages.
         Case{"noCandraA", u"Hindi", "A_", u"\u0906_"},
         Case{"plainApostrophe", u"Hindi", "'", u"'"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Nepali, DevanagariTyping,
@@ -115,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"hindiRuleIgnored", u"Nepali", "amk", u"\u0905\u0902\u0915", kHindiPanchamakshar},
         Case{"at", u"Nepali", "@", u"\u0970"}, Case{"atAt", u"Nepali", "@@", u"@"},
         Case{"shortE", u"Nepali", "E_", u"\u090E"}, Case{"q", u"Nepali", "q", u"\u0958"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Marathi, DevanagariTyping,
@@ -128,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"at", u"Marathi", "@", u"\u0970"},
                       Case{"shortO", u"Marathi", "O_", u"\u0912"},
                       Case{"Kh", u"Marathi", "Kh", u"\u0959"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Konkani, DevanagariTyping,
                          ::testing::Values(Case{"candraA", u"Konkani", "A_", u"\u0972"},
@@ -139,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Konkani, DevanagariTyping,
                                            Case{"at", u"Konkani", "@", u"\u0970"},
                                            Case{"atDash", u"Konkani", "@-", u"@"},
                                            Case{"F", u"Konkani", "F", u"\u095E"}),
-                         caseName);
+                         screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Dogri, DevanagariTyping,
@@ -151,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"gangA", u"Dogri", "gangA", u"\u0917\u0928\u094D\u0917\u093E", kHindiPanchamakshar},
         Case{"shortO", u"Dogri", "O_", u"\u0912"}, Case{"DhStar", u"Dogri", "Dh*", u"\u095D"},
         Case{"noCandraA", u"Dogri", "A_", u"\u0906_"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Maithili, DevanagariTyping,
@@ -165,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"hindI", u"Maithili", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
                       Case{"kampan", u"Maithili", "kampan", u"\u0915\u092E\u094D\u092A\u0928"},
                       Case{"noCandraA", u"Maithili", "A_", u"\u0906_"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Kashmiri, DevanagariTyping,
@@ -209,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Any other typing rule rewrites nothing.
         Case{"gangARuleEmpty", u"Kashmiri", "gangA", u"\u0917\u0928\u094D\u0917\u093E",
              kKashmiriRuleEmpty}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Sanskrit, DevanagariTyping,
@@ -235,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"aUnderscore", u"Sanskrit", "a_", u"\u0905\u0952"},
         Case{"qa", u"Sanskrit", "qa", u"\u0958"},
         Case{"noAbbreviationSign", u"Sanskrit", "@", u"@"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
                          ::testing::Values(Case{"gga", u"Sindhi", "g_", u"\u097B"},
@@ -249,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
                                            Case{"hindI", u"Sindhi", "hindI",
                                                 u"\u0939\u093F\u0928\u094D\u0926\u0940"},
                                            Case{"plainApostrophe", u"Sindhi", "'", u"'"}),
-                         caseName);
+                         screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Bodo, DevanagariTyping,
@@ -263,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // None of the shared block.
                       Case{"noNuktaKey", u"Bodo", "q", u""},
                       Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
-    caseName);
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

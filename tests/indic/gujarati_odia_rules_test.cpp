@@ -4,32 +4,18 @@
 #include <string>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-};
+using Case = ScreenCase;
 
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << utf8(row.language) << " " << row.keys;
-}
-
-class GujaratiOdiaScreen : public ::testing::TestWithParam<Case> {};
+class GujaratiOdiaScreen : public ScreenTable {};
 
 TEST_P(GujaratiOdiaScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys)), describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"nm", u"Gujarati", "anm", u"\u0A85\u0AA8\u0ACD\u0AAE"},
                       Case{"nkAtWordStart", u"Gujarati", "nk", u"\u0AA8\u0ACD\u0A95"},
                       Case{"nkAfterSpace", u"Gujarati", "ka nk", u"\u0A95 \u0AA8\u0ACD\u0A95"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Odia, GujaratiOdiaScreen,
@@ -64,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"WaAfterConsonant", u"Odia", "kw", u"\u0B15\u0B4D\u0B71"},
                       // No context rules: a nasal before a consonant stays a consonant.
                       Case{"ank", u"Odia", "ank", u"\u0B05\u0B28\u0B4D\u0B15"}),
-    caseName);
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

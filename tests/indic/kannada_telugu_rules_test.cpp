@@ -6,34 +6,18 @@
 #include <string>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    std::string name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using Case = ScreenCase;
 
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << utf8(row.language) << " " << row.keys;
-}
-
-class KannadaTeluguScreen : public ::testing::TestWithParam<Case> {};
+class KannadaTeluguScreen : public ScreenTable {};
 
 TEST_P(KannadaTeluguScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys, row.settings)),
-              describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 const Settings fullLetters{.fullLetters = true};
@@ -108,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Digit", u"Kannada", "5", u"\u0CEB"},
         Case{"DigitLatinDigits", u"Kannada", "5", u"5", latinDigits},
         Case{"DashedDigitLatinDigits", u"Kannada", "5-", u"\u0CEB", latinDigits}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Telugu, KannadaTeluguScreen,
@@ -140,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ns", u"Telugu", "ansa", u"\u0C05\u0C02\u0C38"},
                       Case{"nkAtWordStart", u"Telugu", "nka", u"\u0C28\u0C4D\u0C15"},
                       Case{"nkFullLetters", u"Telugu", "anka", u"\u0C05\u0C02\u0C15", fullLetters}),
-    caseName);
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

@@ -1,6 +1,7 @@
 // The registry and the language switch: which rules are built, and when.
 #include <gtest/gtest.h>
 
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -18,9 +19,12 @@ TEST(LanguageRegistry, NamesSortCodeUnitByCodeUnit) {
 }
 
 TEST(LanguageRegistry, HalfLettersFollowTheFullLetterSetting) {
-    for (const char16_t* language : {u"Kannada", u"Malayalam", u"Sanskrit", u"Santali", u"Sora", u"Tamil", u"Telugu"}) {
+    for (const char16_t* language :
+         {u"Kannada", u"Malayalam", u"Sanskrit", u"Santali", u"Sora", u"Tamil", u"Telugu"}) {
         EXPECT_TRUE(makeEngine(language)->currentLanguage()->outputHalfLetter) << utf8(language);
-        EXPECT_FALSE(makeEngine(language, Settings{.fullLetters = true})->currentLanguage()->outputHalfLetter);
+        EXPECT_FALSE(makeEngine(language, Settings{.fullLetters = true})
+                         ->currentLanguage()
+                         ->outputHalfLetter);
     }
     EXPECT_FALSE(makeEngine(u"Hindi")->currentLanguage()->outputHalfLetter);
 }
@@ -32,13 +36,15 @@ TEST(LanguageSwitch, StartsWithHindi) {
     EXPECT_EQ(engine.processKey('k', false, false).text, u"\u0915");
 }
 
+// A rule added after the build survives only if the switch leaves the rules alone.
 TEST(LanguageSwitch, SameLanguageOnlyClearsTheBuffer) {
     auto engine = makeEngine(u"Tamil");
+    engine->addRule(Symbol, Symbol, u"`", u"kept", false);
     EXPECT_EQ(engine->processKey('k', false, false).text, u"\u0B95\u0BCD");
-    const RuleTable* before = &engine->rules();
     engine->switchLanguage(u"Tamil");
-    EXPECT_EQ(&engine->rules(), before);
-    EXPECT_EQ(engine->keyBuffer().entry(0).key, kFillerKey);
+    // a starts a new word: the independent vowel, not the inherent vowel after k.
+    EXPECT_EQ(engine->processKey('a', false, false).text, u"\u0B85");
+    EXPECT_EQ(engine->processKey('`', false, false).text, u"kept");
 }
 
 TEST(LanguageSwitch, BengaliAfterAssameseRebuildsTheRules) {
@@ -60,40 +66,35 @@ TEST(LanguageSwitch, RebuildingTheRegistryAppliesNewSettingsToTheCurrentLanguage
     EXPECT_EQ(engine->processKey('k', false, false).text, u"\u0C95");
 }
 
-struct BaseCase {
-    const char* name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using BaseCase = ScreenCase;
 
-class BaseTables : public ::testing::TestWithParam<BaseCase> {};
+class BaseTables : public ScreenTable {};
 
 TEST_P(BaseTables, TypeTheSkeletonLetters) {
-    const BaseCase& c = GetParam();
-    EXPECT_EQ(describe(typed(c.language, c.keys, c.settings)), describe(c.screen)) << c.keys;
+    expectTypedByEngine();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseTables,
-    ::testing::Values(
-        BaseCase{"HindiKsha", u"Hindi", "x", u"\u0915\u094D\u0937"},
-        BaseCase{"HindiGya", u"Hindi", "Gy", u"\u091C\u094D\u091E"},
-        BaseCase{"HindiCapitalR", u"Hindi", "R", u"\u0930"},
-        BaseCase{"BengaliKa", u"Bengali", "ka", u"\u0995\u09BE"},
-        BaseCase{"BengaliInherentO", u"Bengali", "ko", u"\u0995"},
-        BaseCase{"TamilAlternativesOfKa", u"Tamil", "g c K", u"\u0B95\u0BCD \u0B95\u0BCD \u0B95\u0BCD"},
-        BaseCase{"TamilNumeralTen", u"Tamil", "1@", u"\u0BF0"},
-        BaseCase{"TamilNoNumeralWithLatinDigits", u"Tamil", "1@", u"1@", Settings{.digitsLatin = true}},
-        BaseCase{"GujaratiOm", u"Gujarati", "OM", u"\u0AD0"},
-        BaseCase{"OdiaOm", u"Odia", "OM", u"\u0950"},
-        BaseCase{"NativeFive", u"Hindi", "5 5-", u"\u096B 5"},
-        BaseCase{"LatinFive", u"Hindi", "5 5-", u"5 \u096B", Settings{.digitsLatin = true}},
-        BaseCase{"KannadaHasNoOm", u"Kannada", "OM", u"\u0C93\u0C82"},
-        BaseCase{"SoraViramaTypesNothing", u"Sora", "s-", u"\U000110D0"},
-        BaseCase{"ModiSurrogatePairs", u"Marathi Modi", "ka", u"\U0001160E"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(BaseCase{"HindiKsha", u"Hindi", "x", u"\u0915\u094D\u0937"},
+                      BaseCase{"HindiGya", u"Hindi", "Gy", u"\u091C\u094D\u091E"},
+                      BaseCase{"HindiCapitalR", u"Hindi", "R", u"\u0930"},
+                      BaseCase{"BengaliKa", u"Bengali", "ka", u"\u0995\u09BE"},
+                      BaseCase{"BengaliInherentO", u"Bengali", "ko", u"\u0995"},
+                      BaseCase{"TamilAlternativesOfKa", u"Tamil", "g c K",
+                               u"\u0B95\u0BCD \u0B95\u0BCD \u0B95\u0BCD"},
+                      BaseCase{"TamilNumeralTen", u"Tamil", "1@", u"\u0BF0"},
+                      BaseCase{"TamilNoNumeralWithLatinDigits", u"Tamil", "1@", u"1@",
+                               Settings{.digitsLatin = true}},
+                      BaseCase{"GujaratiOm", u"Gujarati", "OM", u"\u0AD0"},
+                      BaseCase{"OdiaOm", u"Odia", "OM", u"\u0950"},
+                      BaseCase{"NativeFive", u"Hindi", "5 5-", u"\u096B 5"},
+                      BaseCase{"LatinFive", u"Hindi", "5 5-", u"5 \u096B",
+                               Settings{.digitsLatin = true}},
+                      BaseCase{"KannadaHasNoOm", u"Kannada", "OM", u"\u0C93\u0C82"},
+                      BaseCase{"SoraViramaTypesNothing", u"Sora", "s-", u"\U000110D0"},
+                      BaseCase{"ModiSurrogatePairs", u"Marathi Modi", "ka", u"\U0001160E"}),
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

@@ -7,33 +7,18 @@
 #include <string>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    std::string name;
-    std::string keys;
-    std::u16string screen;
-    Settings settings{};
-};
+using Case = ScreenRow;
 
-void PrintTo(const Case& row, std::ostream* out) {
-    *out << "Malayalam " << row.keys;
-}
-
-class MalayalamScreen : public ::testing::TestWithParam<Case> {};
+class MalayalamScreen : public ScreenTable {};
 
 TEST_P(MalayalamScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(u"Malayalam", row.keys, row.settings)),
-              describe(row.screen))
-        << "Malayalam keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 const Settings fullLetters{.fullLetters = true};
@@ -42,56 +27,57 @@ const Settings smartBackspace{.smartBackspace = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Chillus, MalayalamScreen,
-    ::testing::Values(
-        // Inside a word a lone n N r l L is its chillu, and m the anusvara.
-        Case{"nEndingWord", "avan", u"\u0D05\u0D35\u0D7B"},
-        Case{"NEndingWord", "aN", u"\u0D05\u0D7A"}, Case{"rEndingWord", "ar", u"\u0D05\u0D7C"},
-        Case{"lEndingWord", "al", u"\u0D05\u0D7D"}, Case{"LEndingWord", "aL", u"\u0D05\u0D7E"},
-        Case{"mEndingWord", "maram", u"\u0D2E\u0D30\u0D02"},
-        Case{"nEndingWordFullLetters", "avan", u"\u0D05\u0D35\u0D7B", fullLetters},
-        Case{"nAtWordStart", "n", u"\u0D28\u0D4D"},
-        Case{"nAtWordStartFullLetters", "n", u"\u0D28", fullLetters},
-        Case{"nAfterSpace", "a n", u"\u0D05 \u0D28\u0D4D"},
-        // A vowel or a joining consonant turns the chillu back.
-        Case{"nBeforeVowel", "avane", u"\u0D05\u0D35\u0D28\u0D46"},
-        Case{"nDoubled", "anna", u"\u0D05\u0D28\u0D4D\u0D28"},
-        Case{"rBeforeVowelTwice", "marara", u"\u0D2E\u0D30\u0D30"},
-        // Undoing the vowel brings the chillu back.
-        Case{"BackspaceAfterRevert", "avane\b", u"\u0D05\u0D35\u0D7B", smartBackspace},
-        Case{"mBeforeVowel", "ama", u"\u0D05\u0D2E"},
-        Case{"mDoubled", "amma", u"\u0D05\u0D2E\u0D4D\u0D2E"},
-        Case{"mBeforeU", "samudram", u"\u0D38\u0D2E\u0D41\u0D26\u0D4D\u0D30\u0D02"},
-        Case{"mBeforeUThirdSyllable", "maramu", u"\u0D2E\u0D30\u0D2E\u0D41"},
-        // Nasal clusters after the chillu of n.
-        Case{"nk", "anka", u"\u0D05\u0D19\u0D4D\u0D15"},
-        Case{"nC", "anCa", u"\u0D05\u0D1E\u0D4D\u0D1A"},
-        Case{"nch", "ancha", u"\u0D05\u0D1E\u0D4D\u0D1A"},
-        Case{"nth", "antha", u"\u0D05\u0D28\u0D4D\u0D24"},
-        Case{"rAfterChilluOfR", "arra", u"\u0D05\u0D31"},
-        // Explicit keys: the virama key, a dropped * or _, the chillu keys.
-        Case{"Virama", "an-", u"\u0D05\u0D28\u0D4D"},
-        Case{"ViramaBeforeN", "k-n", u"\u0D15\u0D4D\u0D28\u0D4D"},
-        Case{"StarDropped", "an*", u"\u0D05\u0D7B"},
-        Case{"UnderscoreDropped", "an_", u"\u0D05\u0D7B"},
-        Case{"ChilluKeyAtWordStart", "n*", u"\u0D7B"}, Case{"ChilluK", "ak*", u"\u0D05\u0D7F"}),
-    caseName);
+    ::testing::ValuesIn(inLanguage(
+        u"Malayalam",
+        {// Inside a word a lone n N r l L is its chillu, and m the anusvara.
+         Case{"nEndingWord", "avan", u"\u0D05\u0D35\u0D7B"},
+         Case{"NEndingWord", "aN", u"\u0D05\u0D7A"}, Case{"rEndingWord", "ar", u"\u0D05\u0D7C"},
+         Case{"lEndingWord", "al", u"\u0D05\u0D7D"}, Case{"LEndingWord", "aL", u"\u0D05\u0D7E"},
+         Case{"mEndingWord", "maram", u"\u0D2E\u0D30\u0D02"},
+         Case{"nEndingWordFullLetters", "avan", u"\u0D05\u0D35\u0D7B", fullLetters},
+         Case{"nAtWordStart", "n", u"\u0D28\u0D4D"},
+         Case{"nAtWordStartFullLetters", "n", u"\u0D28", fullLetters},
+         Case{"nAfterSpace", "a n", u"\u0D05 \u0D28\u0D4D"},
+         // A vowel or a joining consonant turns the chillu back.
+         Case{"nBeforeVowel", "avane", u"\u0D05\u0D35\u0D28\u0D46"},
+         Case{"nDoubled", "anna", u"\u0D05\u0D28\u0D4D\u0D28"},
+         Case{"rBeforeVowelTwice", "marara", u"\u0D2E\u0D30\u0D30"},
+         // Undoing the vowel brings the chillu back.
+         Case{"BackspaceAfterRevert", "avane\b", u"\u0D05\u0D35\u0D7B", smartBackspace},
+         Case{"mBeforeVowel", "ama", u"\u0D05\u0D2E"},
+         Case{"mDoubled", "amma", u"\u0D05\u0D2E\u0D4D\u0D2E"},
+         Case{"mBeforeU", "samudram", u"\u0D38\u0D2E\u0D41\u0D26\u0D4D\u0D30\u0D02"},
+         Case{"mBeforeUThirdSyllable", "maramu", u"\u0D2E\u0D30\u0D2E\u0D41"},
+         // Nasal clusters after the chillu of n.
+         Case{"nk", "anka", u"\u0D05\u0D19\u0D4D\u0D15"},
+         Case{"nC", "anCa", u"\u0D05\u0D1E\u0D4D\u0D1A"},
+         Case{"nch", "ancha", u"\u0D05\u0D1E\u0D4D\u0D1A"},
+         Case{"nth", "antha", u"\u0D05\u0D28\u0D4D\u0D24"},
+         Case{"rAfterChilluOfR", "arra", u"\u0D05\u0D31"},
+         // Explicit keys: the virama key, a dropped * or _, the chillu keys.
+         Case{"Virama", "an-", u"\u0D05\u0D28\u0D4D"},
+         Case{"ViramaBeforeN", "k-n", u"\u0D15\u0D4D\u0D28\u0D4D"},
+         Case{"StarDropped", "an*", u"\u0D05\u0D7B"},
+         Case{"UnderscoreDropped", "an_", u"\u0D05\u0D7B"},
+         Case{"ChilluKeyAtWordStart", "n*", u"\u0D7B"}, Case{"ChilluK", "ak*", u"\u0D05\u0D7F"}})),
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Signs, MalayalamScreen,
-    ::testing::Values(Case{"tta", "ta", u"\u0D31\u0D4D\u0D31"},
-                      Case{"ttHalfLetter", "t", u"\u0D31\u0D4D\u0D31\u0D4D"},
-                      Case{"ttFullLetters", "t", u"\u0D31\u0D4D\u0D31", fullLetters},
-                      Case{"nRa", "nRa", u"\u0D28\u0D4D\u200D\u0D31"},
-                      Case{"nRaAfterChillu", "anRa", u"\u0D05\u0D28\u0D4D\u200D\u0D31"},
-                      Case{"AuLengthMark", "kaU", u"\u0D15\u0D57"},
-                      Case{"Samvruthokaram", "ku-", u"\u0D15\u0D41\u0D4D"},
-                      Case{"Ten", "1@", u"\u0D70"}, Case{"Hundred", "1*", u"\u0D71"},
-                      Case{"Thousand", "1'", u"\u0D72"}, Case{"Quarter", "1q", u"\u0D73"},
-                      Case{"ThreeQuarters", "3q", u"\u0D75"}, Case{"DateMark", "dt", u"\u0D79"},
-                      Case{"TenLatinDigits", "1@", u"\u0D70", latinDigits},
-                      Case{"DigitLatinDigits", "5", u"5", latinDigits},
-                      Case{"Digit", "5", u"\u0D6B"}),
-    caseName);
+    ::testing::ValuesIn(inLanguage(
+        u"Malayalam",
+        {Case{"tta", "ta", u"\u0D31\u0D4D\u0D31"},
+         Case{"ttHalfLetter", "t", u"\u0D31\u0D4D\u0D31\u0D4D"},
+         Case{"ttFullLetters", "t", u"\u0D31\u0D4D\u0D31", fullLetters},
+         Case{"nRa", "nRa", u"\u0D28\u0D4D\u200D\u0D31"},
+         Case{"nRaAfterChillu", "anRa", u"\u0D05\u0D28\u0D4D\u200D\u0D31"},
+         Case{"AuLengthMark", "kaU", u"\u0D15\u0D57"},
+         Case{"Samvruthokaram", "ku-", u"\u0D15\u0D41\u0D4D"}, Case{"Ten", "1@", u"\u0D70"},
+         Case{"Hundred", "1*", u"\u0D71"}, Case{"Thousand", "1'", u"\u0D72"},
+         Case{"Quarter", "1q", u"\u0D73"}, Case{"ThreeQuarters", "3q", u"\u0D75"},
+         Case{"DateMark", "dt", u"\u0D79"}, Case{"TenLatinDigits", "1@", u"\u0D70", latinDigits},
+         Case{"DigitLatinDigits", "5", u"5", latinDigits}, Case{"Digit", "5", u"\u0D6B"}})),
+    screenCaseName);
 
 }  // namespace
 }  // namespace talvorn::testing

@@ -2,28 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "plugin.h"
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::u16string language;
-    std::string keys;
-    std::u16string screen;
-};
+using Case = ScreenCase;
 
-class OwnScriptScreen : public ::testing::TestWithParam<Case> {};
+class OwnScriptScreen : public ScreenTable {};
 
 TEST_P(OwnScriptScreen, TypesTheExpectedScreen) {
-    const Case& row = GetParam();
-    EXPECT_EQ(describe(typedThroughPlugin(row.language, row.keys)), describe(row.screen))
-        << utf8(row.language) << " keys " << row.keys;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    expectTypedThroughPlugin();
 }
 
 // Modi is outside the Basic Multilingual Plane: every letter is a surrogate pair.
@@ -44,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nkAtWordStart", u"Marathi Modi", "nk", u"\U00011621\U0001163F\U0001160E"},
         Case{"nkAfterSpace", u"Marathi Modi", "ka nk",
              u"\U0001160E \U00011621\U0001163F\U0001160E"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Meitei, OwnScriptScreen,
@@ -68,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nungInsideWord", u"Meitei", "aka.n", u"\uABD1\uABC0\uABEA"},
         // The avagraha of the base tables is gone: ".a" is a full stop and a vowel.
         Case{"noAvagraha", u"Meitei", ".a", u".\uABD1"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Santali, OwnScriptScreen,
@@ -88,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"twoDashesPassThrough", u"Santali", "k--", u"\u1C60-"},
         Case{"threeDashesPassThrough", u"Santali", "k---", u"\u1C60--"},
         Case{"noAvagraha", u"Santali", "k.a", u"\u1C60\u1C79\u1C5F"}),
-    caseName);
+    screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Sora, OwnScriptScreen,
@@ -97,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"digit", u"Sora", "5", u"\U000110F5"},
                       // No OM context rule: inside a word O, M is still the OM sign.
                       Case{"omInsideWord", u"Sora", "kOM", u"\U000110DF\u0950"}),
-    caseName);
+    screenCaseName);
 
 TEST(OwnScriptRules, SoraHasNoContextRuleWhileModiAndSantaliHaveOm) {
     EXPECT_EQ(makeEngine(u"Sora")->contextRules().keyCount(), 0u);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -29,20 +30,22 @@ struct Key {
     bool alt = false;
 };
 
-// Keys as text: printable ASCII stands for itself ("<" is written <LT>);
-// anything else in angle brackets: <BS> <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
+// Keys as text that pastes into a C++ literal: printable ASCII stands for
+// itself ("<" is written <LT>, "\\" and "\"" escaped), Backspace is \b, and
+// anything else is in angle brackets: <CR> <TAB> <ESC> <DEL> <C-x> <A-x> <U+XXXX>.
 struct NamedKey {
     uint32_t character;
     std::string_view name;
 };
-constexpr NamedKey kNamedKeys[] = {{'<', "LT"}, {8, "BS"},   {13, "CR"},
-                                   {9, "TAB"},  {27, "ESC"}, {127, "DEL"}};
+constexpr NamedKey kNamedKeys[] = {{'<', "LT"}, {13, "CR"}, {9, "TAB"}, {27, "ESC"}, {127, "DEL"}};
 
 std::string keyText(const Key& key) {
     if (key.ctrl || key.alt)
         return std::string(key.ctrl ? "<C-" : "<A-") + char(key.character) + ">";
     for (const NamedKey& named : kNamedKeys)
         if (named.character == key.character) return "<" + std::string(named.name) + ">";
+    if (key.character == 8 || key.character == '\\' || key.character == '"')
+        return keysText(std::string(1, char(key.character)));
     if (key.character >= 32 && key.character <= 126) return std::string(1, char(key.character));
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "<U+%04X>", unsigned(key.character));
@@ -414,14 +417,14 @@ struct Finding {
     const char* seed;
     std::u16string language;
     Settings settings;
-    std::string keys;  // in the notation of keysText, ending in the key to undo
+    std::string keys;  // in the notation of keyText, ending in the key to undo
 };
 
 void expectUndoRestores(const Finding& finding) {
     auto engine = makeEngine(finding.language, finding.settings);
     EXPECT_EQ(undoOfLastKey(*engine, replayKeys(finding.keys)), "")
         << "found with seed " << finding.seed << ": " << utf8(finding.language) << " keys "
-        << finding.keys << "<BS>";
+        << keysText(replayKeys(finding.keys)) << "\\b";
 }
 
 // Cases the property found in the engine, now mended: the key to undo had
@@ -434,7 +437,7 @@ TEST(RandomKeyFindings, UndoRestoresTextBeyondThePreviousKey) {
         {"3366408645", u"Hindi", smart, "Li-"},         // the same in Devanagari
         {"2401719368", u"Hindi", smart, "kanch"},       // "nch" took back three keys
         {"1779361063", u"Malayalam", smart, "Tr_u"},    // u removed the virama r typed
-        {"2642922683", u"Marathi Modi", smart, "thzY<BS>LI-"},
+        {"2642922683", u"Marathi Modi", smart, "thzY\bLI-"},
         // The previous key had deleted something itself: the virama a vowel
         // sign takes away in a half-letter script, the letter of a two-key
         // rule, the nasal a context rule replaced.
@@ -486,15 +489,17 @@ std::string languageName(const ::testing::TestParamInfo<std::u16string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeys, ::testing::ValuesIn(kLanguages), languageName);
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeyWindow, ::testing::ValuesIn(kLanguages), languageName);
+INSTANTIATE_TEST_SUITE_P(AllLanguages, RandomKeyWindow, ::testing::ValuesIn(kLanguages),
+                         languageName);
 
 TEST(RandomKeyNotation, ReadsBackWhatItWrites) {
     const std::vector<Key> keys = {
         {'k'},    {'<'}, {8}, {13}, {9}, {27}, {127}, {'x', true, false}, {'y', false, true},
         {0x00E9}, {'>'}};
     const std::string text = keysText(keys);
-    EXPECT_EQ(text, "k<LT><BS><CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
-    EXPECT_EQ(keysText(replayKeys(text)), text);
+    EXPECT_EQ(text, "k<LT>\\b<CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>");
+    // Pasted into a literal, \b is Backspace again.
+    EXPECT_EQ(keysText(replayKeys("k<LT>\b<CR><TAB><ESC><DEL><C-x><A-y><U+00E9>>")), text);
 }
 
 }  // namespace

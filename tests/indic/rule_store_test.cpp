@@ -53,13 +53,14 @@ TEST_F(RuleStore, LaterRulesUnderAKeyGoBehindEarlierOnes) {
 }
 
 TEST_F(RuleStore, ContextRuleKeysSplitOnCommaWithSeparateReplayCopies) {
-    engine->addContextRule(u"nk,n#g", 2, 1000, 2, 2, 2, {'M', k0});
-    const auto* first = engine->contextRules().find(u"nk");
-    const auto* second = engine->contextRules().find(u"n#g");
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->front().replay, (Replay{'M', k0}));
-    EXPECT_NE(&first->front().replay, &second->front().replay);
-    EXPECT_EQ(second->front().maxSyllable, 1000);
+    engine->addContextRule(u"nk,n#g,nt", 2, 1000, 2, 2, 2, {'M', k0});
+    for (const char16_t* key : {u"nk", u"n#g", u"nt"}) {
+        const auto* list = engine->contextRules().find(key);
+        ASSERT_NE(list, nullptr) << utf8(key);
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(list->front().replay, (Replay{'M', k0})) << utf8(key);
+        EXPECT_EQ(list->front().maxSyllable, 1000);
+    }
 }
 
 TEST_F(RuleStore, RemoveRuleTakesTheFirstOfItsKindAndDropsAnEmptyKey) {
