@@ -206,6 +206,8 @@ void addVocalicRrAndLlVowels(RuleSink& e, VocalicRrAndLl v) {
 
 void addNukta(RuleSink& e) {
     e.addRule(Nukta, Consonant, u"*", u"\u093C", shift);
+    // After a consonant and its nukta, "-" is the virama, not the literal asterisk.
+    e.addRule(VowelSign, VowelSign, u"*-", u"\u093C\u094D", shift);
     e.addRule(Symbol, Symbol, u"*-#**", u"*", noShift);
 }
 

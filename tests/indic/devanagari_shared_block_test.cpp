@@ -79,8 +79,8 @@ TEST(DevanagariSharedBlock, ChangedTypingRuleAppliesWhenTheRulesAreRebuilt) {
     }
 }
 
-// Hindi's tables are known to hold 169 rules under 142 keys (the joiner keys
-// among them), and 22 context rules (the anusvara set and the OM rule), each
+// Hindi's tables are known to hold 173 rules under 145 keys (the joiner keys
+// among them), and 24 context rules (the anusvara set and the OM rule), each
 // under its own key. A missing
 // alternative key or an extra row changes the count.
 TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
@@ -90,9 +90,9 @@ TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     engine->rules().forEach([&](TextView, const RuleTable::List& list) {
         rules += list.size();
     });
-    EXPECT_EQ(rules, 169u);
-    EXPECT_EQ(engine->rules().keyCount(), 142u);
-    EXPECT_EQ(engine->contextRules().keyCount(), 22u);
+    EXPECT_EQ(rules, 173u);
+    EXPECT_EQ(engine->rules().keyCount(), 145u);
+    EXPECT_EQ(engine->contextRules().keyCount(), 24u);
 }
 
 }  // namespace
