@@ -92,16 +92,19 @@ class CIndicEngine {
     struct Outcome {
         bool viramaBefore = false;
         bool viramaAfter = false;
+        bool dropLeadingVirama = false;
         bool producesText = true;
         int16_t extraBackspaces = 0;
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+    bool ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
                      Outcome& outcome) const;
+    bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();
+    EditResult undoLastKey();
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
     TextView typingRuleOf(const LanguageRow& row) const;
     EditResult withinScreen(EditResult edit);

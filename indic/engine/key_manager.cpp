@@ -12,9 +12,12 @@ void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
     text.clear();
     backspaces = 0;
     contextSpan = -1;
+    takenBack = 0;
 }
 
-CKeyManager::CKeyManager() { reset(); }
+CKeyManager::CKeyManager() {
+    reset();
+}
 
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
@@ -64,9 +67,13 @@ Candidates CKeyManager::candidatesFrom(uint32_t newestFirst) {
                       Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
 }
 
-Candidates CKeyManager::candidateKeysOfChain() const { return candidatesFrom(chainKeys_); }
+Candidates CKeyManager::candidateKeysOfChain() const {
+    return candidatesFrom(chainKeys_);
+}
 
-Candidates CKeyManager::candidateKeysOfEntries() const { return candidatesFrom(entryKeys_); }
+Candidates CKeyManager::candidateKeysOfEntries() const {
+    return candidatesFrom(entryKeys_);
+}
 
 void CKeyManager::recomputeHistories() {
     chainKeys_ = entryKeys_ = 0;
@@ -107,7 +114,8 @@ void CKeyManager::rebuildChain() {
     size_t length = 0;
     for (size_t position = 0; position < kRememberedKeys; ++position)
         for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
-    while (length < kRememberedKeys + 1) chain_.place(length++, pool_.make(kChainFillerKey, Text()));
+    while (length < kRememberedKeys + 1)
+        chain_.place(length++, pool_.make(kChainFillerKey, Text()));
     chain_.truncate(length);
     linkChain();
     recomputeHistories();
@@ -130,7 +138,8 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
     Text tail;  // the end of the screen as the key before the undone one left it
     for (size_t position = kRememberedKeys - 1; position >= 1; --position) {
         const CKeyEntry& older = entry(position);
-        size_t deleted = std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
+        size_t deleted =
+            std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
         tail.replace(tail.size() - deleted, deleted, older.text);
     }
     const size_t deletedByUndone = size_t(undone.backspaces);
@@ -142,18 +151,31 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
     result.text = tail.substr(tail.size() - deletedByUndone);
 }
 
+void CKeyManager::takeBack(size_t count) {
+    CKeyEntry& newest = entry(0);
+    newest.states.clear();
+    for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
+        CKeyEntry& older = entry(k);
+        if (older.states.empty()) continue;  // a newer key's context rule took it back already
+        older.savedStates = std::move(older.states);
+        older.states.clear();
+        newest.takenBack = uint8_t(newest.takenBack | (1u << k));
+    }
+}
+
 EditResult CKeyManager::smartBackspace() {
     CKeyEntry& undone = entry(0);
     if (undone.key == kFillerKey) return EditResult{};
-    CKeyEntry& before = entry(1);
-    if (!before.savedStates.empty()) {
-        before.states = std::move(before.savedStates);
-        before.savedStates.clear();
+    for (size_t k = 1; k < kRememberedKeys; ++k) {
+        if (!(undone.takenBack & (1u << k))) continue;
+        CKeyEntry& older = entry(k);
+        older.states = std::move(older.savedStates);
+        older.savedStates.clear();
     }
+    CKeyEntry& before = entry(1);
     EditResult result;
     result.handled = true;
-    result.backspaces =
-        int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
+    result.backspaces = int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
     result.text = before.text;
     if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.

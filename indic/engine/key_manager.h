@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "key_state.h"
-#include "state_chain.h"
 #include "rule_store.h"
+#include "state_chain.h"
 
 namespace talvorn {
 
@@ -30,6 +30,9 @@ struct CKeyEntry {
     Text text;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
+    // The older entries (bit k for entry k) whose states the context rule
+    // fired on this key took back; undoing the key gives them back.
+    uint8_t takenBack = 0;
 };
 
 struct Candidate {
@@ -45,7 +48,7 @@ struct EditResult {
 };
 
 class CKeyManager {
-public:
+  public:
     CKeyManager();
 
     void reset();
@@ -55,6 +58,9 @@ public:
     void composeEntry();
     void rebuildChain();
     void replayKey(char key);
+    // A context rule on the newest key takes back the states of the entries
+    // from 1 to count - 1 (those that still have states of their own).
+    void takeBack(size_t count);
     EditResult smartBackspace();
 
     // Entry 0 is the newest; there are always kRememberedKeys of them.
@@ -66,7 +72,7 @@ public:
     // Chain position 0 is the newest state.
     CKeyManagerState& state(size_t position) const { return *chain_[position]; }
 
-private:
+  private:
     static Candidates candidatesFrom(uint32_t newestFirst);
     static uint32_t historyByte(char key);
     void recomputeHistories();

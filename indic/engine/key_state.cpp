@@ -15,7 +15,6 @@ StateRef StatePool::make(char key, Text text) {
     state->key = key;
     state->text = std::move(text);
     state->backspaces = state->kind = state->category = 0;
-    state->viramaRemoved = false;
     state->syllableCount = state->clusterSize = 0;
     state->absorbedKeys = -1;
     state->references = 1;

@@ -17,7 +17,7 @@ struct CKeyManagerState;
 class StatePool;
 
 class StateRef {
-public:
+  public:
     StateRef() = default;
     StateRef(std::nullptr_t) {}
     StateRef(const StateRef& other) : state_(other.state_) { retain(); }
@@ -36,7 +36,7 @@ public:
     explicit operator bool() const { return state_ != nullptr; }
     friend bool operator==(const StateRef& ref, std::nullptr_t) { return ref.state_ == nullptr; }
 
-private:
+  private:
     friend class StatePool;
     explicit StateRef(CKeyManagerState* adopted) : state_(adopted) {}
     inline void retain();
@@ -51,13 +51,12 @@ struct CKeyManagerState {
     int16_t backspaces = 0;
     int16_t kind = 0;
     int16_t category = 0;
-    bool viramaRemoved = false;
     int16_t syllableCount = 0;
     int16_t clusterSize = 0;
     int16_t absorbedKeys = -1;
     StateRef previous;
 
-private:
+  private:
     friend class StateRef;
     friend class StatePool;
     int32_t references = 0;
@@ -65,7 +64,7 @@ private:
 };
 
 class StatePool {
-public:
+  public:
     StatePool() = default;
     StatePool(const StatePool&) = delete;
     StatePool& operator=(const StatePool&) = delete;
@@ -74,7 +73,7 @@ public:
     // A new state: the given key and text, everything else as for a state no rule produced.
     StateRef make(char key, Text text);
 
-private:
+  private:
     friend class StateRef;
     void recycle(CKeyManagerState* state);
 

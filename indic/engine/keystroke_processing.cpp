@@ -16,29 +16,38 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
-    EditResult result;
-    if (BackspaceEnabled && character == 8) {
-        result = keys_.smartBackspace();
-        if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
-    } else if (character < 32 || character > 126 || ctrl || alt) {
-        reset();
-    } else {
-        keys_.appendKey(char(character));
-        const bool matched = matchRules();
-        keys_.composeEntry();
-        result = applyContextRules();
-        if (!result.handled) {
-            // The first pass's edit: the newest entry holds just its state.
-            const CKeyEntry& newest = keys_.entry(0);
-            if (matched)
-                result = EditResult{true, newest.backspaces, newest.text};
-            else
-                ++typedUnits_;  // the host lets the key itself through
-        }
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
+    if (character < 32 || character > 126 || ctrl || alt) {
+        reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
+        return EditResult{};
+    }
+    keys_.appendKey(char(character));
+    const bool matched = matchRules();
+    keys_.composeEntry();
+    EditResult result = applyContextRules();
+    if (!result.handled) {
+        // The first pass's edit: the newest entry holds just its state.
+        const CKeyEntry& newest = keys_.entry(0);
+        if (matched)
+            result = EditResult{true, newest.backspaces, newest.text};
+        else
+            ++typedUnits_;  // the host lets the key itself through
     }
     EditResult edit = withinScreen(std::move(result));
     if (OutputNormalized) edit = normalizedScreen_.follow(character, ctrl, alt, edit);
     return edit;
+}
+
+EditResult CIndicEngine::undoLastKey() {
+    EditResult result = withinScreen(keys_.smartBackspace());
+    if (result.handled && result.backspaces == 0 && result.text.empty()) {
+        // Nothing the undo could show: the application deletes instead, and
+        // what the keys remember no longer matches the screen.
+        reset();
+        return EditResult{};
+    }
+    if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
+    return result;
 }
 
 // An edit never deletes text the keyboard did not type since the buffer was
@@ -57,23 +66,21 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
 
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
-// viramaShown: P's trailing virama is still on the screen, which it is not
-// once the candidate's oldest key deleted text (that key replaced P's end).
-bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool viramaShown,
+// viramaShown: P's trailing virama is still on the screen.
+bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
                                Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
-    outcome = Outcome{false, false, true, 0, P.syllableCount, P.clusterSize};
+    outcome = Outcome{};
+    outcome.syllableCount = P.syllableCount;
+    outcome.clusterSize = P.clusterSize;
     switch (rule.kind) {
         case Sign:
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && !P.viramaRemoved && viramaShown) {
-                outcome.extraBackspaces = length16(store_.virama());
-                before->viramaRemoved = true;
-            }
+            if (halfLetters && viramaShown) outcome.extraBackspaces = length16(store_.virama());
             return true;
         case Vowel:
         case Standalone:
@@ -90,6 +97,16 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
             if (rule.kind == Consonant) {
                 outcome.viramaAfter = halfLetters;
                 outcome.viramaBefore = afterConsonant && !halfLetters;
+            } else if (halfLetters) {
+                // A sign that joins the consonant before through the virama
+                // it begins with; a consonant that still ends in its virama
+                // lends its own, and with no consonant before there is nothing
+                // to join. In half letters the sign ends in a virama.
+                const bool afterLetter = afterConsonant || P.category == VowelSign;
+                const TextView virama = store_.virama();
+                const bool viramaEnds = viramaShown && TextView(P.text).ends_with(virama);
+                outcome.viramaAfter = true;
+                outcome.dropLeadingVirama = !afterLetter || viramaEnds;
             }
             if (afterConsonant) {
                 outcome.clusterSize = int16_t(P.clusterSize + 1);
@@ -105,6 +122,20 @@ bool CIndicEngine::ruleApplies(const CRule& rule, CKeyManagerState* before, bool
             outcome.syllableCount = outcome.clusterSize = 0;
             return true;
     }
+}
+
+// Whether the end of the text of the state before the candidate is still on
+// the screen: none of the candidate's older keys deleted into it. This is read
+// from the remembered keys alone, so an undone key, which is no longer among
+// them, leaves the virama it took away restored.
+bool CIndicEngine::textBeforeCandidateShown(int16_t olderKeys) const {
+    int32_t typedSince = 0;
+    for (int16_t q = olderKeys; q >= 1; --q) {
+        const CKeyManagerState& state = keys_.state(size_t(q));
+        if (state.backspaces > typedSince) return false;
+        typedSince += length16(state.text) - state.backspaces;
+    }
+    return true;
 }
 
 // What the candidate's older keys left on the screen, which the new text replaces.
@@ -129,14 +160,19 @@ bool CIndicEngine::matchRules() {
         if (covered) continue;
 
         const CKeyManagerState& oldest = keys_.state(size_t(l));
-        CKeyManagerState* before = oldest.previous.get();
-        const bool viramaShown = l == 0 || oldest.backspaces <= 0;
+        const CKeyManagerState* before = oldest.previous.get();
+        const bool viramaShown = textBeforeCandidateShown(l);
         Outcome outcome;
         for (const CRule& rule : *list) {
             if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
             newest.text.clear();
             if (outcome.viramaBefore) newest.text += store_.virama();
-            if (outcome.producesText) newest.text += rule.output;
+            if (outcome.producesText) {
+                TextView output = rule.output;
+                if (outcome.dropLeadingVirama && output.starts_with(store_.virama()))
+                    output.remove_prefix(store_.virama().size());
+                newest.text += output;
+            }
             if (outcome.viramaAfter) newest.text += store_.virama();
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
@@ -184,12 +220,7 @@ EditResult CIndicEngine::applyContextRules() {
 EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderKeys) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
-    keys_.entry(0).states.clear();
-    for (size_t k = rollback > 0 ? rollback - 1 : 0; k >= 1; --k) {
-        CKeyEntry& takenBack = keys_.entry(k);
-        takenBack.savedStates = std::move(takenBack.states);
-        takenBack.states.clear();
-    }
+    keys_.takeBack(rollback);
     keys_.rebuildChain();
 
     for (ReplayStep step : rule.replay) {

@@ -97,7 +97,7 @@ void setLanguage(const TalvornChar* name) {
         CIndicEngine* engine = pluginEngine();
         if (!engine) return;
         Text language;
-        for (size_t i = 0; name && name[i] && i < TalvornMaxStrLen; ++i)
+        for (size_t i = 0; name && i < TalvornMaxStrLen && name[i]; ++i)
             language.push_back(char16_t(name[i]));
         engine->switchLanguage(language);
     });

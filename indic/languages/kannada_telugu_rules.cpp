@@ -26,19 +26,14 @@ void addKannadaShortAndLongVowels(RuleSink& e) {
     e.replaceRuleOutput(VowelSign, u"O-", u"\u0CCB");
 }
 
-// The ya sign joins the consonant before it. A half letter already ends in
-// the virama, which the following vowel sign takes away again, so the sign
-// adds ya and a virama of its own; after a full letter it adds virama and ya.
-void addKannadaSigns(RuleSink& e, bool halfLetters) {
+// The ya sign joins the consonant before it through the virama it begins
+// with (a consonant that still shows its virama lends its own).
+void addKannadaSigns(RuleSink& e) {
     e.addRule(VowelSign, VowelSign, u"e_", u"\u0CD5", noShift);  // length mark
     // The ai length mark takes a key of its own: after a consonant, a I is the
     // inherent vowel and the vowel ಈ (ನಈ), as everywhere else.
     e.addRule(VowelSign, VowelSign, u"aI_", u"\u0CD6", noShift);
-    if (halfLetters) {
-        e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CAF\u0CCD", noShift);
-    } else {
-        e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CCD\u0CAF", noShift);
-    }
+    e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CCD\u0CAF", noShift);
 }
 
 void addKannadaAnusvarRules(RuleSink& e) {
@@ -73,7 +68,7 @@ void addKannadaNasalRules(RuleSink& e, TextView typingRule) {
 
 void addKannadaRules(RuleSink& e, const RuleContext& context) {
     addKannadaShortAndLongVowels(e);
-    addKannadaSigns(e, context.halfLetters);
+    addKannadaSigns(e);
     addKannadaNasalRules(e, context.typingRule);
 }
 

@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"YaSignLongA", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE"},
         Case{"YaSignFullLetters", u"Kannada", "kYa", u"\u0C95\u0CCD\u0CAF", fullLetters},
         Case{"YaSignLongAFullLetters", u"Kannada", "kYA", u"\u0C95\u0CCD\u0CAF\u0CBE", fullLetters},
+        // After a full letter the ya sign brings its own virama.
+        Case{"YaSignAfterFullLetter", u"Kannada", "kaYA", u"\u0C95\u0CCD\u0CAF\u0CBE"},
+        Case{"YaSignAfterFullLetterHalfShown", u"Kannada", "kaY", u"\u0C95\u0CCD\u0CAF\u0CCD"},
+        Case{"YaSignAfterExplicitVirama", u"Kannada", "k-Y", u"\u0C95\u0CCD\u0CAF\u0CCD"},
+        Case{"YaSignAfterFullLetterFullLetters", u"Kannada", "kaYA", u"\u0C95\u0CCD\u0CAF\u0CBE",
+             fullLetters},
         // m inside a word is the anusvara until a vowel or a consonant follows.
         Case{"mEndingWord", u"Kannada", "am", u"\u0C85\u0C82"},
         Case{"mBeforeVowel", u"Kannada", "ama", u"\u0C85\u0CAE"},

@@ -1,6 +1,7 @@
 // The key buffer: eight remembered keys, composing an entry, smart backspace.
 #include <gtest/gtest.h>
 
+#include "screen_table.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -119,6 +120,62 @@ TEST(SmartBackspace, AfterARuleOverThreeKeysTypesBackWhatItDeleted) {
     EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u0963"));
     typist.type(8);
     EXPECT_EQ(describe(typist.screen()), describe(u"USER\u0915\u094D\u0933\u0940"));
+}
+
+// Typing on after an undo gives what the keys without the undone one give:
+// the virama a vowel sign took away is back, and so are the keys a context
+// rule took back.
+class UndoThenType : public ScreenTable {};
+
+TEST_P(UndoThenType, TypesAsIfTheUndoneKeyWasNeverTyped) {
+    expectTypedThroughPlugin();
+}
+
+const Settings smartBackspace{.smartBackspace = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfLetters, UndoThenType,
+    ::testing::Values(
+        ScreenCase{"KannadaVowelSign", u"Kannada", "ka\bi", u"\u0C95\u0CBF", smartBackspace},
+        ScreenCase{"KannadaInherentVowel", u"Kannada", "ka\ba", u"\u0C95", smartBackspace},
+        ScreenCase{"TamilVirama", u"Tamil", "tI\b-", u"\u0B9F\u0BCD", smartBackspace},
+        ScreenCase{"MalayalamVirama", u"Malayalam", "kI\b-", u"\u0D15\u0D4D", smartBackspace},
+        ScreenCase{"SanskritVirama", u"Sanskrit", "kI\b-", u"\u0915\u094D", smartBackspace},
+        ScreenCase{"TeluguVirama", u"Telugu", "kI\b-", u"\u0C15\u0C4D", smartBackspace}),
+    screenCaseName);
+
+INSTANTIATE_TEST_SUITE_P(ContextRules, UndoThenType,
+                         ::testing::Values(
+                             // "nch" took back n and c; the retyped h finds both again.
+                             ScreenCase{"ThreeKeysTakenBack", u"Hindi", "kanch\bh",
+                                        u"\u0915\u0902\u091A", smartBackspace},
+                             ScreenCase{"TwoKeysTakenBack", u"Hindi", "hind\bd",
+                                        u"\u0939\u093F\u0902\u0926", smartBackspace}),
+                         screenCaseName);
+
+// A Backspace that would change nothing on the screen reaches the application.
+INSTANTIATE_TEST_SUITE_P(
+    NothingLeftToUndo, UndoThenType,
+    ::testing::Values(
+        // kh deleted the k that the buffer no longer remembers once the ts are undone.
+        ScreenCase{"KeyThatReplacedAForgottenKey", u"Hindi", "khttttttt\b\b\b\b\b\b\b\b", u"",
+                   smartBackspace},
+        // c types nothing and is the first key after Escape cleared the buffer.
+        ScreenCase{"SwallowedFirstKeyAfterAReset", u"Hindi",
+                   "kaa\x1B"
+                   "c\b",
+                   u"\u0915", smartBackspace}),
+    screenCaseName);
+
+TEST(SmartBackspace, CtrlOrAltBackspacePassesAndStartsANewWord) {
+    auto engine = makeEngine(u"Hindi", Settings{.smartBackspace = true});
+    for (auto [ctrl, alt] : {std::pair{true, false}, std::pair{false, true}}) {
+        engine->processKey('k', false, false);
+        const EditResult edit = engine->processKey(8, ctrl, alt);
+        EXPECT_FALSE(edit.handled);
+        EXPECT_EQ(edit.backspaces, 0);
+        EXPECT_EQ(describe(engine->processKey('a', false, false).text), describe(u"\u0905"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The 17 exports of the real plug-in library, as the host calls them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "plugin.h"
 
 namespace talvorn::testing {
@@ -49,6 +51,15 @@ TEST_F(PluginInterface, LanguageIconAndHelpNamesFollowTheCurrentLanguage) {
         plugin.setLanguage(unknown);
         EXPECT_EQ(plugin.text(plugin.getLanguage), u"Marathi Modi");
     }
+}
+
+// A whole buffer without a terminator is read up to its end and no further
+// (the sanitizer build catches a read past it).
+TEST_F(PluginInterface, SetLanguageReadsNoFurtherThanTheBuffer) {
+    plugin.setLanguage(u"Tamil");
+    std::vector<TalvornChar> unterminated(TalvornMaxStrLen, TalvornChar(u'x'));
+    plugin.setLanguage(unterminated.data());
+    EXPECT_EQ(plugin.text(plugin.getLanguage), u"Tamil");
 }
 
 TEST_F(PluginInterface, ProcessFillsTheRecordAndNothingBeyondIt) {

@@ -372,7 +372,9 @@ TEST_P(RandomKeyWindow, EditsReplaceOnlyTheTextOfTheirKeys) {
 }
 
 // Types the keys, the last of them printable, then one Backspace; returns the
-// fault, or an empty text when the screen is the one before the last key.
+// fault, or an empty text when the screen is the one before the last key. An
+// undo that could show nothing (the key typed nothing, or it replaced text of
+// a key the buffer has forgotten) lets the Backspace reach the application.
 std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     engine.reset();
     Screen screen;
@@ -383,7 +385,10 @@ std::string undoOfLastKey(CIndicEngine& engine, const std::vector<Key>& keys) {
     const Key& last = keys.back();
     std::string fault = screen.apply(last, engine.processKey(last.character, false, false), true);
     const std::u16string afterKey = screen.text();
-    if (fault.empty()) fault = screen.apply(Key{8}, engine.processKey(8, false, false), true);
+    if (!fault.empty()) return fault;
+    const EditResult undo = engine.processKey(8, false, false);
+    if (!undo.handled && (afterKey == before || keys.size() > kRememberedKeys)) return {};
+    fault = screen.apply(Key{8}, undo, true);
     if (fault.empty() && screen.text() != before)
         fault = "Backspace after " + keyText(last) + " left " + describe(screen.text()) +
                 ", expected " + describe(before) + " (the key had made it " + describe(afterKey) +
@@ -407,6 +412,55 @@ TEST_P(RandomKeys, SmartBackspaceUndoesTheLastKey) {
                 keys.push_back(Key{8});
                 ADD_FAILURE() << failureContext(seed, language, configurations[c], keys) << "\n"
                               << fault;
+                break;
+            }
+        }
+    }
+}
+
+// The screen after typing the keys, each key's edit applied; false when the
+// Backspace at undoAt was not handled (nothing was left to undo).
+bool screenAfter(CIndicEngine& engine, const std::vector<Key>& keys, std::u16string& screenText,
+                 size_t undoAt = SIZE_MAX) {
+    engine.reset();
+    Screen screen;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Key& key = keys[i];
+        const EditResult edit = engine.processKey(key.character, key.ctrl, key.alt);
+        if (i == undoAt && !edit.handled) return false;
+        screen.apply(key, edit, true);
+    }
+    screenText = screen.text();
+    return true;
+}
+
+// An undo restores the engine's state, not only the screen: typing on after
+// it gives what typing on without the undone key gives.
+TEST_P(RandomKeys, TypingOnAfterAnUndoIsAsIfTheKeyWasNeverTyped) {
+    const std::u16string& language = GetParam();
+    const auto configurations = allConfigurations(true);
+    for (size_t c = 0; c < configurations.size(); ++c) {
+        auto engine = makeEngine(language, configurations[c].settings);
+        const std::vector<Text> ruleKeys = ruleKeysOf(*engine);
+        for (size_t s = 0; s < kUndoSequencesPerConfiguration; ++s) {
+            const uint32_t seed = sequenceSeed(c, s, language) ^ 0x5bd1e995u;
+            KeyGenerator generator(seed, ruleKeys);
+            std::vector<Key> without = generator.sequence(1 + s % 12);
+            std::vector<Key> with = without;
+            with.push_back(generator.printable());
+            with.push_back(Key{8});
+            const size_t undoAt = with.size() - 1;
+            for (const Key& next : generator.sequence(1 + s % 6)) {
+                with.push_back(next);
+                without.push_back(next);
+            }
+            std::u16string expected, typed;
+            screenAfter(*engine, without, expected);
+            if (!screenAfter(*engine, with, typed, undoAt)) continue;
+            if (typed != expected) {
+                ADD_FAILURE() << failureContext(seed, language, configurations[c], with) << "\n"
+                              << "left " << describe(typed) << ", without the undone key "
+                              << describe(expected);
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "settings_lines.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -12,10 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
-protected:
-    fs::path path = fs::temp_directory_path() /
-                    ("talvornindic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
+  protected:
+    fs::path path =
+        fs::temp_directory_path() /
+        ("talvornindic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     void TearDown() override { fs::remove(path); }
 
     std::unique_ptr<CIndicEngine> engineReading(const std::string& contents) {
@@ -39,16 +41,40 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
 }
 
 TEST_F(SettingsFile, BooleansAreTrueOnlyWhenTheValueStartsWithOne) {
-    for (auto [value, expected] : {std::pair{"1", true}, {"10", true}, {"0", false}, {"", false}, {"yes", false}}) {
+    for (auto [value, expected] :
+         {std::pair{"1", true}, {"10", true}, {"0", false}, {"", false}, {"yes", false}}) {
         auto engine = engineReading(std::string("DigitInEnglish=") + value + "\r\n");
         EXPECT_EQ(engine->DigitInEnglish, expected) << value;
     }
 }
 
 TEST_F(SettingsFile, KeysMatchWholeAndCaseSensitively) {
-    auto engine = engineReading(" DigitInEnglish=1\ndigitinenglish=1\n\xEF\xBB\xBF" "BackspaceEnabled=1\n");
+    auto engine = engineReading(
+        " DigitInEnglish=1\ndigitinenglish=1\n\xEF\xBB\xBF"
+        "BackspaceEnabled=1\n");
     EXPECT_FALSE(engine->DigitInEnglish);
     EXPECT_FALSE(engine->BackspaceEnabled);  // a byte-order mark makes the first key unknown
+}
+
+// Notepad saves a byte-order mark; only at the start of the file is it not part of a key.
+TEST_F(SettingsFile, AByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+    auto engine = engineReading(
+        "\xEF\xBB\xBF"
+        "BackspaceEnabled=1\r\nDigitInEnglish=1\r\n");
+    EXPECT_TRUE(engine->BackspaceEnabled);
+    EXPECT_TRUE(engine->DigitInEnglish);
+}
+
+// A line of 200 MB would cost memory at every start and at every
+// getEnabledLanguages; a line over 64 KiB is skipped and the others stay.
+TEST_F(SettingsFile, LinesOverTheLimitAreSkippedWhole) {
+    const std::string longList = "SelectedLanguages=" + std::string(kMaxSettingLineBytes, 'x');
+    auto engine = engineReading("SelectedLanguages=Hindi\n" + longList + "\nBackspaceEnabled=1\n");
+    EXPECT_EQ(engine->SelectedLanguages, u"Hindi");
+    EXPECT_TRUE(engine->BackspaceEnabled);
+    const std::string longest = "HindiTypingRule=" + std::string(kMaxSettingLineBytes - 16, 'P');
+    engine = engineReading(longest + "\n");
+    EXPECT_EQ(engine->HindiTypingRule.size(), kMaxSettingLineBytes - 16);
 }
 
 TEST_F(SettingsFile, ValuesKeepEverythingAfterTheFirstEquals) {
