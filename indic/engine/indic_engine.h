@@ -108,6 +108,7 @@ class CIndicEngine {
     EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
     TextView typingRuleOf(const LanguageRow& row) const;
     EditResult withinScreen(EditResult edit);
+    EditResult normalizedIfAsked(uint32_t character, bool ctrl, bool alt, EditResult edit);
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;

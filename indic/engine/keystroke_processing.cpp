@@ -16,7 +16,8 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
-    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt)
+        return normalizedIfAsked(character, ctrl, alt, undoLastKey());
     if (character < 32 || character > 126 || ctrl || alt) {
         reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
         return EditResult{};
@@ -33,9 +34,14 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
         else
             ++typedUnits_;  // the host lets the key itself through
     }
-    EditResult edit = withinScreen(std::move(result));
-    if (OutputNormalized) edit = normalizedScreen_.follow(character, ctrl, alt, edit);
-    return edit;
+    return normalizedIfAsked(character, ctrl, alt, withinScreen(std::move(result)));
+}
+
+// With OutputNormalized the edit becomes the one for the normalised screen.
+EditResult CIndicEngine::normalizedIfAsked(uint32_t character, bool ctrl, bool alt,
+                                           EditResult edit) {
+    if (!OutputNormalized) return edit;
+    return normalizedScreen_.follow(character, ctrl, alt, edit);
 }
 
 EditResult CIndicEngine::undoLastKey() {

@@ -37,11 +37,11 @@ void addSimilarLetterRules(RuleSink& e) {
 // letters they spell, through keys that type the same letters but form no
 // sign: T for D, p for b, k for C, S for s, ".m" for M; Y types nothing. No
 // other key types ண, so "No-" types ணொ (a consonant with its vowel sign: in
-// half letters without a virama, in full letters joined by one after a
+// half letters standing as it is, in full letters joined by a virama after a
 // consonant).
 void addWordStartSigns(RuleSink& e, const RuleContext& context) {
     e.addRuleList(Standalone, Standalone, u"Dy,Mo,Yr,Db,Cr,Ab,Rs-,No", u"\u0BF3", noShift);
-    e.addRule(context.halfLetters ? ConsonantSign : Consonant, VowelSign, u"No-", u"\u0BA3\u0BCA",
+    e.addRule(context.halfLetters ? Standalone : Consonant, VowelSign, u"No-", u"\u0BA3\u0BCA",
               noShift);
     e.addContextRule(u"Dy", 2, 1000, 1, 1000, 2, {'T', 'y'});
     e.addContextRule(u"Mo", 2, 1000, 1, 1000, 2, {'.', 'm', 'o'});
