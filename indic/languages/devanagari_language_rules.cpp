@@ -70,30 +70,35 @@ void addHindiRules(RuleSink& e, const RuleContext& context) {
 void addDogriRules(RuleSink& e, const RuleContext& context) {
     addModifierApostrophe(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
 void addMaithiliRules(RuleSink& e, const RuleContext& context) {
     addModifierApostrophe(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addMaithiliSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addMaithiliSet);
 }
 
 void addKonkaniRules(RuleSink& e, const RuleContext& context) {
     addCandraA(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
 void addMarathiRules(RuleSink& e, const RuleContext& context) {
     addCandraA(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
 void addNepaliRules(RuleSink& e, const RuleContext& context) {
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addNepaliSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addNepaliSet);
 }
 
 void addKashmiriRules(RuleSink& e, const RuleContext& context) {
@@ -106,14 +111,16 @@ void addKashmiriRules(RuleSink& e, const RuleContext& context) {
 
 // The shared block comes first; ' is the udatta here, not the apostrophe.
 void addSanskritRules(RuleSink& e, const RuleContext& context) {
-    addDevanagariSharedRules(e, context, ShortVowels::None, NuktaLetters::Devanagari, addPanchamaksharSet);
+    addDevanagariSharedRules(e, context, ShortVowels::None, NuktaLetters::Devanagari,
+                             addPanchamaksharSet);
     addVedicAccents(e);
 }
 
 void addSindhiRules(RuleSink& e, const RuleContext& context) {
     addAbbreviationSign(e);
     addSindhiImplosives(e);
-    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
 // Bodo takes no shared block.

@@ -91,10 +91,11 @@ void addConsonantsWithoutVirama(RuleSink& e, const RuleContext& context) {
     e.removeRule(Consonant,
                  u"k,kh,g,gh,NG,ch,C,chh,Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,p,ph,b,bh,m,l,L,l*,"
                  u"sh,S,s*,s");
-    e.addRuleList(ConsonantSign, Consonant,
-                  u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph,b,bh,m,,,,l,L#l*,"
-                  u",,sh#S#s*,,s",
-                  u"\u0A15", noShift);
+    e.addRuleList(
+        ConsonantSign, Consonant,
+        u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph,b,bh,m,,,,l,L#l*,"
+        u",,sh#S#s*,,s",
+        u"\u0A15", noShift);
     addNuktaLetterVirama(e, context, u"kh*-", u"\u0A59", u"\u0A4D", ConsonantSign);
     addNuktaLetterVirama(e, context, u"ph*-", u"\u0A5E", u"\u0A4D", ConsonantSign);
 }

@@ -58,9 +58,9 @@ void addSantaliRules(RuleSink& engine, const RuleContext&) {
     // and keep the word going.
     engine.addRule(Sign, Sign, u".", u"\u1C79", noShift);
     engine.addRule(Sign, Sign, u"M.#:", u"\u1C7A", noShift);
-    engine.addRule(Symbol, Symbol, u"~", u"\u1C7B", noShift);     // relaa
-    engine.addRule(Symbol, Symbol, u"_", u"\u1C7C", noShift);     // phaarkaa
-    engine.addRule(Symbol, Symbol, u"z", u"\u1C7D", noShift);     // ahad
+    engine.addRule(Symbol, Symbol, u"~", u"\u1C7B", noShift);  // relaa
+    engine.addRule(Symbol, Symbol, u"_", u"\u1C7C", noShift);  // phaarkaa
+    engine.addRule(Symbol, Symbol, u"z", u"\u1C7D", noShift);  // ahad
     engine.addRule(Symbol, Symbol, u".-", u".", noShift);
     engine.addRule(Symbol, Symbol, u":-", u":", noShift);
     engine.addRule(Symbol, Symbol, u"~-#~~", u"~", noShift);

@@ -13,22 +13,22 @@ void addSimilarLetterRules(RuleSink& e) {
     // Gn and gn type ஞ: shield them from the rule that turns an n inside a word
     // into ன, which would otherwise leave ஞ்ஹ for gn.
     e.addContextRule(u"Gn,gn", -1, 0, 0, 0, 0, {k0});
-    e.addContextRule(u"n", 2, 1000, 1, 1, 1, {'n', 'H'});                            // ன
-    e.addContextRule(u"nh,nH", 2, 1000, 2, 2, 2, {k1, k0});                          // as typed
-    e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});                    // ங்க
-    e.addContextRule(u"ngh", 2, 1000, 2, 2, 3, {'n', 'H', 'k'});                     // ன்க
-    e.addContextRule(u"nj", 2, 1000, 2, 2, 2, {'N', 'Y', 'c', 'h'});                 // ஞ்ச
-    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});                  // ஞ்ச
-    e.addContextRule(u"nt,nd", 2, 1000, 2, 2, 2, {'N', k0});                         // ண்ட
-    e.addContextRule(u"nth,ndh", 2, 1000, 2, 2, 3, {'n', k1, k0});                   // ந்த
-    e.addContextRule(u"ndr", 2, 1000, 3, 3, 3, {'n', 'H', 'R'});                     // ன்ற
-    e.addContextRule(u"tr", 2, 1000, 1, 1000, 2, {'R', 'R'});                        // ற்ற
+    e.addContextRule(u"n", 2, 1000, 1, 1, 1, {'n', 'H'});             // ன
+    e.addContextRule(u"nh,nH", 2, 1000, 2, 2, 2, {k1, k0});           // as typed
+    e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});     // ங்க
+    e.addContextRule(u"ngh", 2, 1000, 2, 2, 3, {'n', 'H', 'k'});      // ன்க
+    e.addContextRule(u"nj", 2, 1000, 2, 2, 2, {'N', 'Y', 'c', 'h'});  // ஞ்ச
+    e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});   // ஞ்ச
+    e.addContextRule(u"nt,nd", 2, 1000, 2, 2, 2, {'N', k0});          // ண்ட
+    e.addContextRule(u"nth,ndh", 2, 1000, 2, 2, 3, {'n', k1, k0});    // ந்த
+    e.addContextRule(u"ndr", 2, 1000, 3, 3, 3, {'n', 'H', 'R'});      // ன்ற
+    e.addContextRule(u"tr", 2, 1000, 1, 1000, 2, {'R', 'R'});         // ற்ற
     // ன்ன inside a word: the second n follows the ன the first one became.
     e.addContextRule(u"nn", 2, 1000, 2, 2, 1, {'n', 'H'});
     e.addContextRule(u"sa,sA,si,se,sI,so,sU,su,sE,sO", 1, 1000, 1, 1000, 2, {'c', 'h', k0});  // ச
     // Ai and Oi are the same long vowels as aai and oai.
     e.addContextRule(u"oi,aai,ei,oai,Ai,Oi", 2, 1000, 1, 1000, 1, {'y'});  // final ய்
-    e.addContextRule(u"eo", 2, 1000, 1, 1000, 2, {'i', 'y', 'O'});                   // ியோ
+    e.addContextRule(u"eo", 2, 1000, 1, 1000, 2, {'i', 'y', 'O'});         // ியோ
 }
 
 // Day, month, year, debit, credit, as above, rupee and number signs, which

@@ -265,8 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
                                            Case{"G", u"Sindhi", "G", u"\u095A"},
                                            Case{"hindI", u"Sindhi", "hindI",
                                                 u"\u0939\u093F\u0902\u0926\u0940"},
-                                           Case{"panj", u"Sindhi", "panj",
-                                                u"\u092A\u0902\u091C"},
+                                           Case{"panj", u"Sindhi", "panj", u"\u092A\u0902\u091C"},
                                            Case{"plainApostrophe", u"Sindhi", "'", u"'"}),
                          screenCaseName);
 

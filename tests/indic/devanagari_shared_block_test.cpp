@@ -87,9 +87,7 @@ TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     auto engine = makeEngine(u"Hindi");
     size_t rules = 0;
     // forEach is only offered on a writable table; nothing is changed here.
-    engine->rules().forEach([&](TextView, const RuleTable::List& list) {
-        rules += list.size();
-    });
+    engine->rules().forEach([&](TextView, const RuleTable::List& list) { rules += list.size(); });
     EXPECT_EQ(rules, 173u);
     EXPECT_EQ(engine->rules().keyCount(), 145u);
     EXPECT_EQ(engine->contextRules().keyCount(), 24u);

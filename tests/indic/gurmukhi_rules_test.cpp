@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
          Case{"svar", "svar", u"\u0A38\u0A4D\u0A35\u0A30"},
          Case{"explicitVirama", "s-t", u"\u0A38\u0A4D\u0A24"},
          Case{"nuktaLetterAfterConsonant", "sKh", u"\u0A38\u0A59"},
-         Case{"khhaVirama", "kh*-", u"\u0A59\u0A4D"},
-         Case{"faVirama", "ph*-", u"\u0A5E\u0A4D"}})),
+         Case{"khhaVirama", "kh*-", u"\u0A59\u0A4D"}, Case{"faVirama", "ph*-", u"\u0A5E\u0A4D"}})),
     screenCaseName);
 
 // A nasal before a consonant, from the second syllable of a word on.

@@ -109,8 +109,9 @@ std::string joinerAdvice(const LanguageSheet& sheet) {
         "<table>\n<tr><th>Keys</th><th>Character</th></tr>\n";
     for (const SheetRow& row : sheet.joiners)
         out += "<tr><td>" + keysHtml(row.keys) + "</td><td>" + escaped(row.note) + "</td></tr>\n";
-    return out + "</table>\n<p>The keys themselves followed by <kbd>-</kbd>, or typed twice, type "
-                 "the Latin characters.</p>\n";
+    return out +
+           "</table>\n<p>The keys themselves followed by <kbd>-</kbd>, or typed twice, type "
+           "the Latin characters.</p>\n";
 }
 
 std::string silentLetterAdvice(const LanguageSheet& sheet) {

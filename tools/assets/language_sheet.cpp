@@ -170,13 +170,15 @@ void addRuleRows(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
 void addSilentLetters(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
                       const LineTypist& typist) {
     for (const KeyCap& cap : sheet.keyCaps) {
-        const bool letter = (cap.key >= 'a' && cap.key <= 'z') || (cap.key >= 'A' && cap.key <= 'Z');
+        const bool letter =
+            (cap.key >= 'a' && cap.key <= 'z') || (cap.key >= 'A' && cap.key <= 'Z');
         if (!letter || !typist.typed(std::string(1, cap.key)).empty()) continue;
         std::string longer;
         for (const KeyedRules& key : keys)
             if (key.key.size() > 1 && key.key[0] == cap.key && key.section != Section::Symbol)
                 longer += (longer.empty() ? "" : " ") + key.key;
-        if (!longer.empty()) sheet.silentLetters.push_back({{std::string(1, cap.key)}, {}, {}, longer});
+        if (!longer.empty())
+            sheet.silentLetters.push_back({{std::string(1, cap.key)}, {}, {}, longer});
     }
 }
 
@@ -258,7 +260,8 @@ LanguageSheet buildSheet(TextView language) {
     addSilentLetters(sheet, keys, typist);
     addConjuncts(sheet, typist);
     addExamples(sheet, *samples, typist);
-    for (std::string_view note : samples->notes) sheet.notes.push_back(withTypedTexts(note, typist));
+    for (std::string_view note : samples->notes)
+        sheet.notes.push_back(withTypedTexts(note, typist));
     return sheet;
 }
 
