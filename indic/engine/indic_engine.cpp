@@ -83,6 +83,12 @@ void CIndicEngine::switchLanguage(TextView name) {
             store_, RuleContext{row, language.outputHalfLetter, typingRuleOf(row), DigitInEnglish});
     if (row.omContextRule) addContextRule(u"OM", 2, 1000, 1, 1000, 2, {k1, '-', k0});
     shiftRulesToScript();
+    compileKeyRules();
+}
+
+void CIndicEngine::compileKeyRules() {
+    keyRules_.compile(store_);
+    keyRulesStale_ = false;
 }
 
 void CIndicEngine::addBaseScriptRules() {
@@ -96,11 +102,13 @@ void CIndicEngine::addBaseScriptRules() {
 void CIndicEngine::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
                            bool shiftToScript) {
     store_.addRule(kind, category, keys, output, shiftToScript);
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                                bool shiftToScript) {
     store_.addRuleList(kind, category, list, base, shiftToScript);
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
@@ -108,22 +116,27 @@ void CIndicEngine::addContextRule(TextView keys, int16_t minSyllable, int16_t ma
                                   Replay replay) {
     store_.addContextRule(keys, minSyllable, maxSyllable, minCluster, maxCluster, rollback,
                           std::move(replay));
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::removeRule(RuleKind kind, TextView keys) {
     store_.removeRule(kind, keys);
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::replaceRuleOutput(RuleKind category, TextView key, TextView output) {
     store_.replaceRuleOutput(category, key, output);
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::shiftRulesToScript() {
     store_.shiftToScript(currentLanguage_ ? currentLanguage_->blockOffset : 0);
+    keyRulesStale_ = true;
 }
 
 void CIndicEngine::clearRules() {
     store_.clear();
+    keyRulesStale_ = true;
 }
 
 }  // namespace talvorn

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_rules.h"
 #include "key_manager.h"
 #include "language_registry.h"
 #include "normalized_screen.h"
@@ -85,7 +86,10 @@ class CIndicEngine {
     const RuleTable& rules() const { return store_.rules(); }
     const ContextRuleTable& contextRules() const { return store_.contextRules(); }
     const Text& virama() const { return store_.virama(); }
-    void setVirama(Text virama) { store_.setVirama(std::move(virama)); }
+    void setVirama(Text virama) {
+        store_.setVirama(std::move(virama));
+        keyRulesStale_ = true;
+    }
     const CKeyManager& keyBuffer() const { return keys_; }
 
   private:
@@ -98,21 +102,24 @@ class CIndicEngine {
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
+    bool ruleApplies(const CompiledRule& rule, const CKeyManagerState* before, bool viramaShown,
                      Outcome& outcome) const;
     bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     EditResult applyContextRules();
     EditResult undoLastKey();
-    EditResult tryContextRule(const CContextRule& rule, int16_t olderKeys);
+    EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
+    void compileKeyRules();
     TextView typingRuleOf(const LanguageRow& row) const;
     EditResult withinScreen(EditResult edit);
     EditResult normalizedIfAsked(uint32_t character, bool ctrl, bool alt, EditResult edit);
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;
-    RuleStore store_;
+    RuleStore store_;         // built on a language switch
+    CompiledRules keyRules_;  // what the key path reads: the store, compiled
+    bool keyRulesStale_ = true;
     const LanguageRecord* currentLanguage_ = nullptr;
     CKeyManager keys_;
     // Units the keyboard has put on the screen since the key buffer was last

@@ -16,6 +16,7 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
+    if (keyRulesStale_) compileKeyRules();
     if (BackspaceEnabled && character == 8 && !ctrl && !alt)
         return normalizedIfAsked(character, ctrl, alt, undoLastKey());
     if (character < 32 || character > 126 || ctrl || alt) {
@@ -73,8 +74,8 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
 // viramaShown: P's trailing virama is still on the screen.
-bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before, bool viramaShown,
-                               Outcome& outcome) const {
+bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState* before,
+                               bool viramaShown, Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
@@ -86,7 +87,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && viramaShown) outcome.extraBackspaces = length16(store_.virama());
+            if (halfLetters && viramaShown) outcome.extraBackspaces = length16(keyRules_.virama());
             return true;
         case Vowel:
         case Standalone:
@@ -96,7 +97,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before
         case Nukta:
             if (!afterConsonant) return false;
             outcome.viramaAfter = halfLetters;
-            outcome.extraBackspaces = halfLetters ? length16(store_.virama()) : int16_t(0);
+            outcome.extraBackspaces = halfLetters ? length16(keyRules_.virama()) : int16_t(0);
             return true;
         case Consonant:
         case ConsonantSign:
@@ -109,7 +110,7 @@ bool CIndicEngine::ruleApplies(const CRule& rule, const CKeyManagerState* before
                 // lends its own, and with no consonant before there is nothing
                 // to join. In half letters the sign ends in a virama.
                 const bool afterLetter = afterConsonant || P.category == VowelSign;
-                const TextView virama = store_.virama();
+                const TextView virama = keyRules_.virama();
                 const bool viramaEnds = viramaShown && TextView(P.text).ends_with(virama);
                 outcome.viramaAfter = true;
                 outcome.dropLeadingVirama = !afterLetter || viramaEnds;
@@ -158,8 +159,8 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.state(0);
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
-        const RuleTable::List* list = store_.rules().findPacked(candidate.packedKeys);
-        if (!list) continue;
+        const std::span<const CompiledRule> list = keyRules_.rules(candidate.packedKeys);
+        if (list.empty()) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
@@ -169,17 +170,17 @@ bool CIndicEngine::matchRules() {
         const CKeyManagerState* before = oldest.previous.get();
         const bool viramaShown = textBeforeCandidateShown(l);
         Outcome outcome;
-        for (const CRule& rule : *list) {
+        for (const CompiledRule& rule : list) {
             if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
             newest.text.clear();
-            if (outcome.viramaBefore) newest.text += store_.virama();
+            if (outcome.viramaBefore) newest.text += keyRules_.virama();
             if (outcome.producesText) {
-                TextView output = rule.output;
-                if (outcome.dropLeadingVirama && output.starts_with(store_.virama()))
-                    output.remove_prefix(store_.virama().size());
+                TextView output = keyRules_.output(rule);
+                if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
+                    output.remove_prefix(keyRules_.virama().size());
                 newest.text += output;
             }
-            if (outcome.viramaAfter) newest.text += store_.virama();
+            if (outcome.viramaAfter) newest.text += keyRules_.virama();
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
             newest.category = rule.category;
@@ -203,15 +204,16 @@ bool CIndicEngine::matchRules() {
 
 EditResult CIndicEngine::applyContextRules() {
     for (const Candidate& candidate : keys_.candidateKeysOfEntries()) {
-        const ContextRuleTable::List* list = store_.contextRules().findPacked(candidate.packedKeys);
-        if (!list) continue;
+        const std::span<const CompiledContextRule> list =
+            keyRules_.contextRules(candidate.packedKeys);
+        if (list.empty()) continue;
         const int16_t l = candidate.olderKeys;
         bool covered = false;
         for (int16_t k = l; k >= 1 && !covered; --k)
             covered = keys_.entry(size_t(k)).contextSpan == l;
         if (covered) continue;
 
-        for (const CContextRule& rule : *list) {
+        for (const CompiledContextRule& rule : list) {
             if (rule.minSyllable < 0) return EditResult{};
             const CKeyManagerState& newest = keys_.state(0);
             if (newest.syllableCount >= rule.minSyllable &&
@@ -223,13 +225,13 @@ EditResult CIndicEngine::applyContextRules() {
     return EditResult{};
 }
 
-EditResult CIndicEngine::tryContextRule(const CContextRule& rule, int16_t olderKeys) {
+EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t olderKeys) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
     keys_.takeBack(rollback);
     keys_.rebuildChain();
 
-    for (ReplayStep step : rule.replay) {
+    for (ReplayStep step : keyRules_.replay(rule)) {
         char key = char(step.value);
         if (step.source == ReplayStep::EntryKey) {
             if (step.value >= kRememberedKeys) continue;  // selects no entry of the buffer

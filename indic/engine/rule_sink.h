@@ -33,6 +33,7 @@ enum RuleKind : int16_t {
 struct ReplayStep {
     enum Source : uint8_t { EntryKey, Character };
 
+    constexpr ReplayStep() : source(Character), value(0) {}
     constexpr ReplayStep(char character)
         : source(Character), value(static_cast<unsigned char>(character)) {}
     static constexpr ReplayStep entryKey(uint8_t position) {
@@ -48,6 +49,29 @@ struct ReplayStep {
     constexpr ReplayStep(Source from, uint8_t what) : source(from), value(what) {}
 };
 using Replay = std::vector<ReplayStep>;
+
+// A replay as a context rule keeps it: its own copy, held in place.
+class ReplaySteps {
+  public:
+    static constexpr size_t kCapacity = 8;  // the longest shipped replay has four steps
+
+    ReplaySteps() = default;
+    // Steps beyond the capacity are dropped.
+    explicit ReplaySteps(const Replay& steps) {
+        for (ReplayStep step : steps)
+            if (size_ < kCapacity) steps_[size_++] = step;
+    }
+    const ReplayStep* begin() const { return steps_; }
+    const ReplayStep* end() const { return steps_ + size_; }
+    size_t size() const { return size_; }
+    friend bool operator==(const ReplaySteps& steps, const Replay& other) {
+        return Replay(steps.begin(), steps.end()) == other;
+    }
+
+  private:
+    ReplayStep steps_[kCapacity] = {};
+    uint8_t size_ = 0;
+};
 
 // The typed keys a replay most often takes back: the newest and the two before it.
 inline constexpr ReplayStep k0 = ReplayStep::entryKey(0);

@@ -7,13 +7,7 @@ namespace talvorn {
 
 std::vector<TextView> splitList(TextView text, char16_t separator) {
     std::vector<TextView> items;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(separator, start);
-        if (end == TextView::npos) end = text.size();
-        items.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    forEachItem(text, separator, [&](TextView item) { items.push_back(item); });
     return items;
 }
 
@@ -38,6 +32,13 @@ Text KeyedLists<Record>::unpack(uint32_t packed) {
 }
 
 template <typename Record>
+uint32_t KeyedLists<Record>::newList() {
+    if (listsInUse_ == lists_.size()) lists_.emplace_back();
+    lists_[listsInUse_].clear();
+    return uint32_t(listsInUse_++);
+}
+
+template <typename Record>
 void KeyedLists<Record>::grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
@@ -54,20 +55,22 @@ typename KeyedLists<Record>::List& KeyedLists<Record>::listFor(TextView key) {
                 grow();
                 index = slotIndex(packed);
             }
-            slots_[index] = Slot{packed, uint32_t(lists_.size())};
-            lists_.emplace_back();
+            slots_[index] = Slot{packed, newList()};
             ++packedCount_;
         }
         return lists_[slots_[index].listIndex];
     }
-    auto [it, inserted] = otherKeys_.try_emplace(Text(key), uint32_t(lists_.size()));
-    if (inserted) lists_.emplace_back();
-    return lists_[it->second];
+    auto found = otherKeys_.find(Text(key));
+    if (found == otherKeys_.end()) found = otherKeys_.emplace(Text(key), newList()).first;
+    return lists_[found->second];
 }
 
 template <typename Record>
 const typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key) const {
-    if (uint32_t packed = packKey(key)) return findPacked(packed);
+    if (uint32_t packed = packKey(key)) {
+        const Slot& slot = slots_[slotIndex(packed)];
+        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
+    }
     auto it = otherKeys_.find(Text(key));
     return it == otherKeys_.end() ? nullptr : &lists_[it->second];
 }
@@ -103,7 +106,7 @@ void KeyedLists<Record>::clear() {
     std::fill(slots_.begin(), slots_.end(), Slot{});
     packedCount_ = 0;
     otherKeys_.clear();
-    lists_.clear();
+    listsInUse_ = 0;  // the lists keep their storage for the next language
 }
 
 template class KeyedLists<CRule>;

@@ -32,34 +32,35 @@ void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextVie
                         bool shiftToScript) {
     // splitList drops a trailing empty piece; a key list ending in "#" keeps it
     // (it stores under the empty key, which is never looked up).
-    for (TextView key : splitList(keys, u'#'))
+    forEachItem(keys, u'#', [&](TextView key) {
         rules_.listFor(key).push_back(CRule{Text(output), kind, category, shiftToScript});
+    });
 }
 
 void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                             bool shiftToScript) {
     char32_t codePoint = decodeBase(base);
-    for (TextView item : splitList(list, u',')) {
+    forEachItem(list, u',', [&](TextView item) {
         if (!item.empty()) addRule(kind, category, item, encode(codePoint), shiftToScript);
         ++codePoint;
-    }
+    });
 }
 
 void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                Replay replay) {
-    // Each record gets its own copy of the replay list; the last one takes the argument itself.
-    std::vector<TextView> keyList = splitList(keys, u',');
-    for (size_t i = 0; i < keyList.size(); ++i)
-        contextRules_.listFor(keyList[i])
-            .push_back(CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback,
-                                    i + 1 == keyList.size() ? std::move(replay) : replay});
+    // Each record gets its own copy of the replay list.
+    const ReplaySteps steps(replay);
+    forEachItem(keys, u',', [&](TextView key) {
+        contextRules_.listFor(key).push_back(
+            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, steps});
+    });
 }
 
 void RuleStore::removeRule(RuleKind kind, TextView keys) {
-    for (TextView key : splitList(keys, u',')) {
+    forEachItem(keys, u',', [&](TextView key) {
         RuleTable::List* list = rules_.find(key);
-        if (!list) continue;
+        if (!list) return;
         for (auto it = list->begin(); it != list->end(); ++it) {
             if (it->kind == kind) {
                 list->erase(it);
@@ -67,7 +68,7 @@ void RuleStore::removeRule(RuleKind kind, TextView keys) {
             }
         }
         if (list->empty()) rules_.erase(key);
-    }
+    });
 }
 
 void RuleStore::replaceRuleOutput(RuleKind category, TextView key, TextView output) {
