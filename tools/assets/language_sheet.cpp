@@ -1,5 +1,8 @@
 #include "language_sheet.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -48,9 +51,22 @@ Text scriptTextOnly(Text text) {
     return hasAscii(text) ? Text() : text;
 }
 
+// A consonant sign that begins with a letter is a consonant that joins without
+// a virama (as Gurmukhi's do); one that begins with a mark (the virama of a
+// ya-phala, a yakash) is a sign.
+bool isLetterConsonantSign(const CRule& rule) {
+    if (rule.kind != ConsonantSign || rule.category != Consonant || rule.output.empty())
+        return false;
+    UChar32 first = 0;
+    int32_t at = 0;
+    U16_NEXT(rule.output.data(), at, int32_t(rule.output.size()), first);
+    return u_isalpha(first);
+}
+
 Section sectionOf(const std::vector<CRule>& rules) {
     if (hasKind(rules, Vowel)) return Section::Vowel;
-    if (hasKind(rules, Consonant)) return Section::Consonant;
+    if (hasKind(rules, Consonant) || std::any_of(rules.begin(), rules.end(), isLetterConsonantSign))
+        return Section::Consonant;
     if (std::all_of(rules.begin(), rules.end(), [](const CRule& r) { return r.kind == Symbol; }))
         return Section::Symbol;
     return Section::Sign;
