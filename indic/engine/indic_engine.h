@@ -102,7 +102,7 @@ class CIndicEngine {
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CompiledRule& rule, const CKeyManagerState* before, bool viramaShown,
+    bool ruleApplies(const CompiledRule& rule, const CKeyManagerState* before, int16_t olderKeys,
                      Outcome& outcome) const;
     bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;

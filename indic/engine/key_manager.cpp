@@ -6,6 +6,13 @@ namespace talvorn {
 
 void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
     key = newKey;
+    // Room for a whole replay, so that typing allocates nothing once warm; the
+    // lists only swap their storage after this.
+    if (states.capacity() < ReplaySteps::kCapacity + 1) states.reserve(ReplaySteps::kCapacity + 1);
+    if (savedStates.capacity() < ReplaySteps::kCapacity + 1)
+        savedStates.reserve(ReplaySteps::kCapacity + 1);
+    if (text.capacity() < StatePool::kStateTextCapacity)
+        text.reserve(StatePool::kStateTextCapacity);
     states.clear();
     states.push_back(pool.make(newKey, std::move(newText)));
     savedStates.clear();
@@ -17,6 +24,14 @@ void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
 
 CKeyManager::CKeyManager() {
     reset();
+}
+
+CKeyManager::~CKeyManager() {
+    chain_.clear();
+    for (CKeyEntry& each : entries_) {
+        each.states.clear();
+        each.savedStates.clear();
+    }
 }
 
 void CKeyManager::reset() {
@@ -90,7 +105,10 @@ void CKeyManager::composeEntry() {
         newest.backspaces = newest.states.front()->backspaces;
         return;
     }
-    Text composed;
+    Text& composed = composed_;
+    if (composed.capacity() < StatePool::kStateTextCapacity)
+        composed.reserve(StatePool::kStateTextCapacity);
+    composed.clear();
     int16_t backspaces = 0;
     for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
         const CKeyManagerState& state = **it;
@@ -106,7 +124,7 @@ void CKeyManager::composeEntry() {
             composed += state.text;
         }
     }
-    newest.text = std::move(composed);
+    newest.text.swap(composed);  // both keep room for the next key
     newest.backspaces = backspaces;
 }
 
@@ -156,8 +174,8 @@ void CKeyManager::takeBack(size_t count) {
     newest.states.clear();
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);
-        if (older.states.empty()) continue;  // a newer key's context rule took it back already
-        older.savedStates = std::move(older.states);
+        if (older.states.empty()) continue;    // a newer key's context rule took it back already
+        older.savedStates.swap(older.states);  // both keep their storage
         older.states.clear();
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
     }
@@ -169,7 +187,7 @@ EditResult CKeyManager::smartBackspace() {
     for (size_t k = 1; k < kRememberedKeys; ++k) {
         if (!(undone.takenBack & (1u << k))) continue;
         CKeyEntry& older = entry(k);
-        older.states = std::move(older.savedStates);
+        older.states.swap(older.savedStates);
         older.savedStates.clear();
     }
     CKeyEntry& before = entry(1);

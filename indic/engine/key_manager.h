@@ -50,6 +50,9 @@ struct EditResult {
 class CKeyManager {
   public:
     CKeyManager();
+    ~CKeyManager();  // lets go of every state before any member goes
+    CKeyManager(const CKeyManager&) = delete;
+    CKeyManager& operator=(const CKeyManager&) = delete;
 
     void reset();
     void appendKey(char key);
@@ -81,11 +84,12 @@ class CKeyManager {
 
     bool cleared_ = false;
 
-    StatePool pool_;  // first: destroyed after everything that refers to its states
+    StatePool pool_;
     // A ring of entries: a new key reuses the oldest entry's storage.
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
     StateChain chain_;
+    Text composed_;  // composeEntry's scratch text
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;

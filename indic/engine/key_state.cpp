@@ -8,6 +8,7 @@ StateRef StatePool::make(char key, Text text) {
         storage_.push_back(std::make_unique<CKeyManagerState>());
         state = storage_.back().get();
         state->pool = this;
+        state->text.reserve(kStateTextCapacity);  // reused for every later key
     } else {
         state = free_.back();
         free_.pop_back();

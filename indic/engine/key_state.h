@@ -65,6 +65,9 @@ struct CKeyManagerState {
 
 class StatePool {
   public:
+    // Room every state's text gets once: more than any rule's output with its viramas.
+    static constexpr size_t kStateTextCapacity = 16;
+
     StatePool() = default;
     StatePool(const StatePool&) = delete;
     StatePool& operator=(const StatePool&) = delete;

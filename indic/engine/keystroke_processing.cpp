@@ -73,9 +73,10 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
 
 // How a rule taken after state P shapes the newest state, or false when its
 // condition does not hold.
-// viramaShown: P's trailing virama is still on the screen.
+// olderKeys: the candidate's keys besides the newest, which tell whether P's
+// trailing virama is still on the screen.
 bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState* before,
-                               bool viramaShown, Outcome& outcome) const {
+                               int16_t olderKeys, Outcome& outcome) const {
     const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
@@ -87,7 +88,8 @@ bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState*
             return true;
         case VowelSign:
             if (!afterConsonant) return false;
-            if (halfLetters && viramaShown) outcome.extraBackspaces = length16(keyRules_.virama());
+            if (halfLetters && textBeforeCandidateShown(olderKeys))
+                outcome.extraBackspaces = length16(keyRules_.virama());
             return true;
         case Vowel:
         case Standalone:
@@ -111,7 +113,8 @@ bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState*
                 // to join. In half letters the sign ends in a virama.
                 const bool afterLetter = afterConsonant || P.category == VowelSign;
                 const TextView virama = keyRules_.virama();
-                const bool viramaEnds = viramaShown && TextView(P.text).ends_with(virama);
+                const bool viramaEnds =
+                    TextView(P.text).ends_with(virama) && textBeforeCandidateShown(olderKeys);
                 outcome.viramaAfter = true;
                 outcome.dropLeadingVirama = !afterLetter || viramaEnds;
             }
@@ -168,10 +171,9 @@ bool CIndicEngine::matchRules() {
 
         const CKeyManagerState& oldest = keys_.state(size_t(l));
         const CKeyManagerState* before = oldest.previous.get();
-        const bool viramaShown = textBeforeCandidateShown(l);
         Outcome outcome;
         for (const CompiledRule& rule : list) {
-            if (!ruleApplies(rule, before, viramaShown, outcome)) continue;
+            if (!ruleApplies(rule, before, l, outcome)) continue;
             newest.text.clear();
             if (outcome.viramaBefore) newest.text += keyRules_.virama();
             if (outcome.producesText) {
