@@ -65,11 +65,10 @@ void NormalizedScreen::keepTailOnly() {
     if (typed_.size() <= kLongestText || shown_ != target_) return;
     for (size_t cut = typed_.size() - kKeptText; cut > 0; --cut) {
         if (isSurrogate(typed_[cut]) || !isStableStarter(typed_[cut])) continue;
-        Text prefix;
-        normalizer_.normalize(TextView(typed_).substr(0, cut), prefix);
-        if (shown_.compare(0, prefix.size(), prefix) != 0) return;
+        normalizer_.normalize(TextView(typed_).substr(0, cut), prefix_);
+        if (shown_.compare(0, prefix_.size(), prefix_) != 0) return;
         typed_.erase(0, cut);
-        shown_.erase(0, prefix.size());
+        shown_.erase(0, prefix_.size());
         return;
     }
 }

@@ -25,6 +25,7 @@ class NormalizedScreen {
     Text typed_;   // what the rules wrote since the buffer was cleared
     Text shown_;   // what the screen shows for it
     Text target_;  // the normalised form of typed_
+    Text prefix_;  // the normalised form of what a cut drops
     NfcNormalizer normalizer_;
 };
 
