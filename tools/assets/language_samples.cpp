@@ -16,6 +16,12 @@ constexpr std::string_view kOdiaAiAuNote =
     "After a consonant <kbd>ai</kbd> and <kbd>au</kbd> are the vowel signs {kai} and {kau}. For a "
     "consonant followed by the vowel letters, end its inherent vowel with <kbd>-</kbd>: "
     "<kbd>na-i</kbd> types {na-i}, while <kbd>nai</kbd> types {nai}.";
+constexpr std::string_view kGurmukhiClusterNote =
+    "Two consonants typed one after another stand side by side, as Gurmukhi writes them: "
+    "<kbd>namaste</kbd> types {namaste} and <kbd>skUl</kbd> {skUl}. Only <kbd>r</kbd>, "
+    "<kbd>h</kbd>, <kbd>v</kbd> and <kbd>y</kbd> join the consonant before them as subjoined "
+    "letters: <kbd>prem</kbd> types {prem}. Type <kbd>-</kbd> between two consonants to show "
+    "the virama: <kbd>s-t</kbd> types {s-t}.";
 constexpr std::string_view kChilluNote =
     "At the end of a syllable <kbd>n</kbd>, <kbd>N</kbd>, <kbd>r</kbd>, <kbd>l</kbd> and "
     "<kbd>L</kbd> become the chillu letters by themselves (<kbd>avan</kbd> types {avan}, "
@@ -113,7 +119,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Gurmukhi",
      "Noto Sans Gurmukhi",
      "pa",
-     {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}}},
+     {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}},
+     {kGurmukhiClusterNote}},
     {u"Sanskrit",
      "Devanagari",
      kDevanagari,
