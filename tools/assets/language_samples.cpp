@@ -22,6 +22,11 @@ constexpr std::string_view kGurmukhiClusterNote =
     "<kbd>h</kbd>, <kbd>v</kbd> and <kbd>y</kbd> join the consonant before them as subjoined "
     "letters: <kbd>prem</kbd> types {prem}. Type <kbd>-</kbd> between two consonants to show "
     "the virama: <kbd>s-t</kbd> types {s-t}.";
+constexpr std::string_view kTamilSignNote =
+    "The day, month, year, debit, credit, as above, rupee and number signs (<kbd>Dy</kbd>, "
+    "<kbd>Mo</kbd>, <kbd>Yr</kbd>, <kbd>Db</kbd>, <kbd>Cr</kbd>, <kbd>Ab</kbd>, <kbd>Rs-</kbd>, "
+    "<kbd>No</kbd>) stand where a word starts; inside a word their keys type the letters they "
+    "spell: <kbd>lAbam</kbd> types {lAbam}. <kbd>No-</kbd> types the letters {No-} anywhere.";
 constexpr std::string_view kChilluNote =
     "At the end of a syllable <kbd>n</kbd>, <kbd>N</kbd>, <kbd>r</kbd>, <kbd>l</kbd> and "
     "<kbd>L</kbd> become the chillu letters by themselves (<kbd>avan</kbd> types {avan}, "
@@ -145,7 +150,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Tamil",
      "Noto Sans Tamil",
      "tha",
-     {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}}},
+     {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}},
+     {kTamilSignNote}},
     {u"Telugu",
      "Telugu",
      "Noto Sans Telugu",
