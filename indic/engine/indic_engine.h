@@ -112,7 +112,7 @@ class CIndicEngine {
     EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
     void compileKeyRules();
     TextView typingRuleOf(const LanguageRow& row) const;
-    EditResult withinScreen(EditResult edit);
+    void keepWithinScreen(EditResult& edit);
     EditResult normalizedIfAsked(uint32_t character, bool ctrl, bool alt, EditResult edit);
 
     std::filesystem::path settingsPath_;

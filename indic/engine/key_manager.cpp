@@ -4,7 +4,7 @@
 
 namespace talvorn {
 
-void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
+void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
     key = newKey;
     // Room for a whole replay, so that typing allocates nothing once warm; the
     // lists only swap their storage after this.
@@ -14,7 +14,7 @@ void CKeyEntry::assign(StatePool& pool, char newKey, Text newText) {
     if (text.capacity() < StatePool::kStateTextCapacity)
         text.reserve(StatePool::kStateTextCapacity);
     states.clear();
-    states.push_back(pool.make(newKey, std::move(newText)));
+    states.push_back(pool.make(newKey, newText));
     savedStates.clear();
     text.clear();
     backspaces = 0;
@@ -36,7 +36,7 @@ CKeyManager::~CKeyManager() {
 
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
-    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, Text());
+    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, TextView());
     newest_ = 0;
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
@@ -62,7 +62,8 @@ void CKeyManager::appendKey(char key) {
     if (!oldest.savedStates.empty()) oldest.savedStates.front()->previous.reset();
 
     CKeyEntry& fresh = entry(0);
-    fresh.assign(pool_, key, Text(1, char16_t(static_cast<unsigned char>(key))));
+    const char16_t unit = char16_t(static_cast<unsigned char>(key));
+    fresh.assign(pool_, key, TextView(&unit, 1));
     fresh.states.front()->previous = chain_.front();
     chain_.popBack();
     chain_.pushFront(fresh.states.front());
@@ -133,14 +134,14 @@ void CKeyManager::rebuildChain() {
     for (size_t position = 0; position < kRememberedKeys; ++position)
         for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
     while (length < kRememberedKeys + 1)
-        chain_.place(length++, pool_.make(kChainFillerKey, Text()));
+        chain_.place(length++, pool_.make(kChainFillerKey, TextView()));
     chain_.truncate(length);
     linkChain();
     recomputeHistories();
 }
 
 void CKeyManager::replayKey(char key) {
-    StatePtr state = pool_.make(key, Text());
+    StatePtr state = pool_.make(key, TextView());
     state->previous = chain_.front();
     chain_.pushFront(state);
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
@@ -198,7 +199,7 @@ EditResult CKeyManager::smartBackspace() {
     if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.
     newest_ = (newest_ + 1) % kRememberedKeys;
-    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, Text());
+    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, TextView());
     rebuildChain();
     return result;
 }

@@ -22,7 +22,8 @@ using StatePtr = StateRef;
 
 struct CKeyEntry {
     CKeyEntry() = default;
-    void assign(StatePool& pool, char newKey, Text newText);  // a fresh entry with one new state
+    void assign(StatePool& pool, char newKey,
+                TextView newText);  // a fresh entry with one new state
 
     char key = kFillerKey;
     std::vector<StatePtr> states;  // newest first

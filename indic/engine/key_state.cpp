@@ -2,7 +2,7 @@
 
 namespace talvorn {
 
-StateRef StatePool::make(char key, Text text) {
+StateRef StatePool::make(char key, TextView text) {
     CKeyManagerState* state;
     if (free_.empty()) {
         storage_.push_back(std::make_unique<CKeyManagerState>());
@@ -14,7 +14,7 @@ StateRef StatePool::make(char key, Text text) {
         free_.pop_back();
     }
     state->key = key;
-    state->text = std::move(text);
+    state->text.assign(text);
     state->backspaces = state->kind = state->category = 0;
     state->syllableCount = state->clusterSize = 0;
     state->absorbedKeys = -1;

@@ -74,7 +74,7 @@ class StatePool {
     ~StatePool();
 
     // A new state: the given key and text, everything else as for a state no rule produced.
-    StateRef make(char key, Text text);
+    StateRef make(char key, TextView text);
 
   private:
     friend class StateRef;

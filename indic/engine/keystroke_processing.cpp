@@ -28,14 +28,18 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
     keys_.composeEntry();
     EditResult result = applyContextRules();
     if (!result.handled) {
+        if (!matched) {
+            ++typedUnits_;  // the host lets the key itself through
+            return normalizedIfAsked(character, ctrl, alt, std::move(result));
+        }
         // The first pass's edit: the newest entry holds just its state.
         const CKeyEntry& newest = keys_.entry(0);
-        if (matched)
-            result = EditResult{true, newest.backspaces, newest.text};
-        else
-            ++typedUnits_;  // the host lets the key itself through
+        result.handled = true;
+        result.backspaces = newest.backspaces;
+        result.text = newest.text;
     }
-    return normalizedIfAsked(character, ctrl, alt, withinScreen(std::move(result)));
+    keepWithinScreen(result);
+    return normalizedIfAsked(character, ctrl, alt, std::move(result));
 }
 
 // With OutputNormalized the edit becomes the one for the normalised screen.
@@ -46,7 +50,8 @@ EditResult CIndicEngine::normalizedIfAsked(uint32_t character, bool ctrl, bool a
 }
 
 EditResult CIndicEngine::undoLastKey() {
-    EditResult result = withinScreen(keys_.smartBackspace());
+    EditResult result = keys_.smartBackspace();
+    keepWithinScreen(result);
     if (result.handled && result.backspaces == 0 && result.text.empty()) {
         // Nothing the undo could show: the application deletes instead, and
         // what the keys remember no longer matches the screen.
@@ -59,8 +64,11 @@ EditResult CIndicEngine::undoLastKey() {
 
 // An edit never deletes text the keyboard did not type since the buffer was
 // cleared, and never carries more than the host's record holds.
-EditResult CIndicEngine::withinScreen(EditResult edit) {
-    if (!edit.handled) return EditResult{};
+void CIndicEngine::keepWithinScreen(EditResult& edit) {
+    if (!edit.handled) {
+        edit = EditResult{};
+        return;
+    }
     edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
     if (edit.text.size() > kMaxEditUnits) {
         size_t keep = kMaxEditUnits;
@@ -68,7 +76,6 @@ EditResult CIndicEngine::withinScreen(EditResult edit) {
         edit.text.resize(keep);
     }
     typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
-    return edit;
 }
 
 // How a rule taken after state P shapes the newest state, or false when its
