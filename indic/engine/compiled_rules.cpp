@@ -18,7 +18,7 @@ template <typename Record>
 void PackedKeyTable<Record>::add(uint32_t packed, std::span<const Record> records) {
     uint32_t index = slotOf(packed);
     while (slots_[index].packed != 0) index = (index + 1) & mask_;
-    slots_[index] = Slot{packed, uint16_t(records_.size()), uint16_t(records.size())};
+    slots_[index] = Slot{packed, uint32_t(records_.size()), uint32_t(records.size())};
     records_.insert(records_.end(), records.begin(), records.end());
     const uint32_t length = packed > 0xFFFFFF ? 4 : packed > 0xFFFF ? 3 : packed > 0xFF ? 2 : 1;
     lengthsEndingWith_[packed & 0x7F] = uint8_t(lengthsEndingWith_[packed & 0x7F] | (1u << length));
@@ -33,8 +33,8 @@ void CompiledRules::compile(const RuleStore& store) {
         if (list.empty()) return;
         scratchRules_.clear();
         for (const CRule& rule : list) {
-            scratchRules_.push_back(CompiledRule{rule.kind, rule.category, uint16_t(texts_.size()),
-                                                 uint16_t(rule.output.size())});
+            scratchRules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
+                                                 uint32_t(rule.output.size())});
             texts_.insert(texts_.end(), rule.output.begin(), rule.output.end());
         }
         rules_.add(packed, scratchRules_);
@@ -46,7 +46,7 @@ void CompiledRules::compile(const RuleStore& store) {
         for (const CContextRule& rule : list) {
             scratchContextRules_.push_back(CompiledContextRule{
                 rule.minSyllable, rule.maxSyllable, rule.minCluster, rule.maxCluster, rule.rollback,
-                uint16_t(replays_.size()), uint16_t(rule.replay.size())});
+                uint32_t(replays_.size()), uint32_t(rule.replay.size())});
             replays_.insert(replays_.end(), rule.replay.begin(), rule.replay.end());
         }
         contextRules_.add(packed, scratchContextRules_);
