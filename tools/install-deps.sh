@@ -8,8 +8,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine64 wine xvfb xdotool x11-utils
-    unicode-data zip unzip libchm-bin imagemagick nsis
-    clang libclang-rt-14-dev
+    unicode-data zip unzip libchm-bin imagemagick nsis libicu-dev
+    clang clang-format libclang-rt-14-dev
     libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi

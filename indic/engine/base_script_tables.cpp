@@ -113,6 +113,17 @@ void addExplicitVirama(RuleSink& e, Virama v) {
     e.addRule(VowelSign, VowelSign, u"--", virama + u"\u200D", shift);
 }
 
+// The zero width non-joiner and joiner alone, for the scripts that join
+// letters through a virama. They keep the word going like a sign; the keys
+// followed by "-", or doubled, type themselves.
+void addJoiners(RuleSink& e, Virama v) {
+    if (v == Virama::None) return;
+    e.addRule(Sign, Sign, u"^", u"\u200C", noShift);
+    e.addRule(Sign, Sign, u"`", u"\u200D", noShift);
+    e.addRule(Symbol, Symbol, u"^-#^^", u"^", noShift);
+    e.addRule(Symbol, Symbol, u"`-#``", u"`", noShift);
+}
+
 void addInherentVowel(RuleSink& e, InherentVowel v) {
     switch (v) {
         case InherentVowel::O: e.addRule(VowelSign, VowelSign, u"o#o-", u"", noShift); break;
@@ -195,6 +206,8 @@ void addVocalicRrAndLlVowels(RuleSink& e, VocalicRrAndLl v) {
 
 void addNukta(RuleSink& e) {
     e.addRule(Nukta, Consonant, u"*", u"\u093C", shift);
+    // After a consonant and its nukta, "-" is the virama, not the literal asterisk.
+    e.addRule(VowelSign, VowelSign, u"*-", u"\u093C\u094D", shift);
     e.addRule(Symbol, Symbol, u"*-#**", u"*", noShift);
 }
 
@@ -343,6 +356,7 @@ void addBaseScriptRules(RuleSink& rules, const Tables& tables, bool digitInEngli
     addConsonants(rules, tables.consonants);
     addConjunctShortcuts(rules, tables.conjunctShortcuts);
     addPunctuation(rules, tables.literalColon);
+    addJoiners(rules, tables.virama);
     addDigits(rules, tables.digits, digitInEnglish);
 }
 

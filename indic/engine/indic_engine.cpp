@@ -25,6 +25,7 @@ CIndicEngine::~CIndicEngine() {
 void CIndicEngine::reset() {
     keys_.reset();
     typedUnits_ = 0;
+    normalizedScreen_.clear();
 }
 
 void CIndicEngine::rebuildLanguageRegistry() {

@@ -12,6 +12,7 @@
 #include "compiled_rules.h"
 #include "key_manager.h"
 #include "language_registry.h"
+#include "normalized_screen.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -46,6 +47,7 @@ class CIndicEngine {
     Text HindiTypingRule = u"Anusvar";
     Text KannadaTypingRule = u"Anusvar";
     Text KashmiriTypingRule = u"Anusvar";
+    bool OutputNormalized = false;  // the screen is kept in normalisation form C
 
     void loadSettings();
     // Returns whether the file was written.
@@ -112,6 +114,7 @@ class CIndicEngine {
     void compileKeyRules();
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
+    EditResult normalizedIfAsked(uint32_t character, bool ctrl, bool alt, EditResult edit);
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;
@@ -123,6 +126,7 @@ class CIndicEngine {
     // Units the keyboard has put on the screen since the key buffer was last
     // cleared; no edit deletes more than this.
     int32_t typedUnits_ = 0;
+    NormalizedScreen normalizedScreen_;
 };
 
 }  // namespace talvorn

@@ -18,7 +18,8 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
     if (keyRulesStale_) compileKeyRules();
-    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt)
+        return normalizedIfAsked(character, ctrl, alt, undoLastKey());
     if (character < 32 || character > 126 || ctrl || alt) {
         reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
         return EditResult{};
@@ -30,7 +31,7 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
     if (!result.handled) {
         if (!matched) {
             ++typedUnits_;  // the host lets the key itself through
-            return result;
+            return normalizedIfAsked(character, ctrl, alt, std::move(result));
         }
         // The first pass's edit: the newest entry holds just its state.
         const CKeyEntry& newest = keys_.entry(0);
@@ -39,7 +40,14 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
         result.text = newest.text;
     }
     keepWithinScreen(result);
-    return result;
+    return normalizedIfAsked(character, ctrl, alt, std::move(result));
+}
+
+// With OutputNormalized the edit becomes the one for the normalised screen.
+EditResult CIndicEngine::normalizedIfAsked(uint32_t character, bool ctrl, bool alt,
+                                           EditResult edit) {
+    if (!OutputNormalized) return edit;
+    return normalizedScreen_.follow(character, ctrl, alt, edit);
 }
 
 EditResult CIndicEngine::undoLastKey() {

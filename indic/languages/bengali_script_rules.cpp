@@ -1,6 +1,7 @@
 // Rules that Assamese, Bengali and Manipuri add on top of the base tables. The
 // outputs are Bengali-block code points already, so nothing here is shifted.
 // Assamese and Manipuri add their own ৰ / ৱ after everything else.
+#include "nukta_letter_virama.h"
 #include "rule_sets.h"
 
 namespace talvorn {
@@ -57,30 +58,41 @@ void addManipuriContextRules(RuleSink& e) {
     e.addContextRule(u"ngA,ngI,ngU", 2, 1000, 1, 1000, 3, {'M', k1, k0});
 }
 
-void addBengaliScriptRules(RuleSink& e) {
+// R (ড়) followed by i or I after a vowel: the keys are the vocalic r's, but
+// inside a word they mean ড় and the vowel sign (বাড়ি, গাড়ি). The keys are
+// taken back and typed again with D*, the other key of ড়. After a consonant
+// they stay the vocalic r sign (কৃ), at the start of a word the vowel ঋ.
+void addRBeforeIAfterVowels(RuleSink& e) {
+    e.addContextRule(u"aRi,ARi,iRi,IRi,uRi,URi,eRi,oRi,ORi", 0, 1000, 0, 1000, 2, {'D', '*', k0});
+    e.addContextRule(u"aRI,ARI,iRI,IRI,uRI,URI,eRI,oRI,ORI", 0, 1000, 0, 1000, 2, {'D', '*', k0});
+}
+
+void addBengaliScriptRules(RuleSink& e, const RuleContext& context) {
     addScriptMarks(e);
     addCurrencySigns(e);
     addNuktaLetters(e);
+    addNuktaLetterVirama(e, context, u"Dh*-", u"\u09DD", u"\u09CD");
+    addRBeforeIAfterVowels(e);
 }
 
 }  // namespace
 
-void addBengaliRules(RuleSink& e, const RuleContext&) {
-    addBengaliScriptRules(e);
+void addBengaliRules(RuleSink& e, const RuleContext& context) {
+    addBengaliScriptRules(e, context);
     addBengaliContextRules(e);
     addVelarNasalContextRules(e);
 }
 
 // ৰ for r and ৱ for w and v.
-void addAssameseRules(RuleSink& e, const RuleContext&) {
-    addBengaliScriptRules(e);
+void addAssameseRules(RuleSink& e, const RuleContext& context) {
+    addBengaliScriptRules(e, context);
     addVelarNasalContextRules(e);
     e.addRuleList(Consonant, Consonant, u"r,w#v", u"\u09F0", noShift);
 }
 
 // ৱ for v and w.
-void addManipuriRules(RuleSink& e, const RuleContext&) {
-    addBengaliScriptRules(e);
+void addManipuriRules(RuleSink& e, const RuleContext& context) {
+    addBengaliScriptRules(e, context);
     addManipuriContextRules(e);
     e.addRule(Consonant, Consonant, u"v#w", u"\u09F1", noShift);
 }

@@ -37,10 +37,11 @@ void addKashmiriVowels(RuleSink& e) {
 }
 
 // Udatta, double svarita and anudatta; a trailing "-" types the key itself.
+// The accents are signs of the syllable they follow: the word goes on after them.
 void addVedicAccents(RuleSink& e) {
-    e.addRule(Symbol, Symbol, u"'", u"\u0951", noShift);
-    e.addRule(Symbol, Symbol, u"''#\"", u"\U00001CDA", noShift);
-    e.addRule(Symbol, Symbol, u"_", u"\u0952", noShift);
+    e.addRule(Sign, Sign, u"'", u"\u0951", noShift);
+    e.addRule(Sign, Sign, u"''#\"", u"\U00001CDA", noShift);
+    e.addRule(Sign, Sign, u"_", u"\u0952", noShift);
     e.addRule(Symbol, Symbol, u"\"-", u"\"", noShift);
     e.addRule(Symbol, Symbol, u"_-", u"_", noShift);
 }
@@ -53,64 +54,73 @@ void addSindhiImplosives(RuleSink& e) {
 // Inside a word, the anusvara that n g types is kept in front of ग when a
 // vowel follows: the keys are taken back and typed again as M, g, vowel.
 void addBodoNasalBeforeG(RuleSink& e) {
-    e.addContextRule(u"nga,ngA,ngi,nge,ngu,ngw", 2, 1000, 1, 1000, 3, {'M', k1, k0});
+    // o is the inherent vowel: ng o keeps the ga (खांग).
+    e.addContextRule(u"nga,ngA,ngi,nge,ngu,ngw,ngo", 2, 1000, 1, 1000, 3, {'M', k1, k0});
 }
 
 }  // namespace
 
 void addHindiRules(RuleSink& e, const RuleContext& context) {
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari,
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
                              byTypingRule(context.typingRule, addAnusvarSet, addPanchamaksharSet));
 }
 
-void addDogriRules(RuleSink& e, const RuleContext&) {
+// Dogri and Sindhi write the anusvara before a consonant, as Hindi does by default.
+void addDogriRules(RuleSink& e, const RuleContext& context) {
     addModifierApostrophe(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addNoNasalRules);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
-void addMaithiliRules(RuleSink& e, const RuleContext&) {
+void addMaithiliRules(RuleSink& e, const RuleContext& context) {
     addModifierApostrophe(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addMaithiliSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addMaithiliSet);
 }
 
-void addKonkaniRules(RuleSink& e, const RuleContext&) {
+void addKonkaniRules(RuleSink& e, const RuleContext& context) {
     addCandraA(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
-void addMarathiRules(RuleSink& e, const RuleContext&) {
+void addMarathiRules(RuleSink& e, const RuleContext& context) {
     addCandraA(e);
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addAnusvarSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
-void addNepaliRules(RuleSink& e, const RuleContext&) {
+void addNepaliRules(RuleSink& e, const RuleContext& context) {
     addAbbreviationSign(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addNepaliSet);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addNepaliSet);
 }
 
 void addKashmiriRules(RuleSink& e, const RuleContext& context) {
     addKashmiriVowels(e);
     addModifierApostrophe(e);
     addDevanagariSharedRules(
-        e, ShortVowels::Typed, NuktaLetters::Kashmiri,
+        e, context, ShortVowels::Typed, NuktaLetters::Kashmiri,
         byTypingRule(context.typingRule, addKashmiriAnusvarSet, addKashmiriPanchamaksharSet));
 }
 
 // The shared block comes first; ' is the udatta here, not the apostrophe.
-void addSanskritRules(RuleSink& e, const RuleContext&) {
-    addDevanagariSharedRules(e, ShortVowels::None, NuktaLetters::Devanagari, addPanchamaksharSet);
+void addSanskritRules(RuleSink& e, const RuleContext& context) {
+    addDevanagariSharedRules(e, context, ShortVowels::None, NuktaLetters::Devanagari,
+                             addPanchamaksharSet);
     addVedicAccents(e);
 }
 
-void addSindhiRules(RuleSink& e, const RuleContext&) {
+void addSindhiRules(RuleSink& e, const RuleContext& context) {
     addAbbreviationSign(e);
     addSindhiImplosives(e);
-    addDevanagariSharedRules(e, ShortVowels::Typed, NuktaLetters::Devanagari, addNoNasalRules);
+    addDevanagariSharedRules(e, context, ShortVowels::Typed, NuktaLetters::Devanagari,
+                             addAnusvarSet);
 }
 
 // Bodo takes no shared block.

@@ -4,6 +4,8 @@
 // as the anusvara or as the nasal of the following consonant's class.
 #include "devanagari_shared_rules.h"
 
+#include "nukta_letter_virama.h"
+
 namespace talvorn {
 
 namespace {
@@ -20,16 +22,21 @@ void addShortVowels(RuleSink& e) {
 }
 
 // Kashmiri has no ढ़ and no ऴ, and types ज़ with z (its J is no key).
-void addNuktaLetters(RuleSink& e, NuktaLetters letters) {
+void addNuktaLetters(RuleSink& e, const RuleContext& context, NuktaLetters letters) {
     if (letters == NuktaLetters::Kashmiri) {
         e.addRuleList(Consonant, Consonant, u"k*#q#K,kh*#Q#Kh,g*#G,j*#z,D*,,ph*#f*#F,y*#Y",
                       u"\u0958", noShift);
         e.addRuleList(Consonant, Consonant, u"n*,,,,,,,,r*#R*", u"\u0929", noShift);
+        addNuktaLetterVirama(e, context, u"kh*-", u"\u0959", u"\u094D");
+        addNuktaLetterVirama(e, context, u"ph*-", u"\u095E", u"\u094D");
         return;
     }
     e.addRuleList(Consonant, Consonant, u"k*#q#K,kh*#Q#Kh,g*#G,j*#J,D*,Dh*,ph*#f*#F,y*#Y",
                   u"\u0958", noShift);
     e.addRuleList(Consonant, Consonant, u"n*,,,,,,,,r*#R*,,,L*", u"\u0929", noShift);
+    addNuktaLetterVirama(e, context, u"kh*-", u"\u0959", u"\u094D");
+    addNuktaLetterVirama(e, context, u"Dh*-", u"\u095D", u"\u094D");
+    addNuktaLetterVirama(e, context, u"ph*-", u"\u095E", u"\u094D");
 }
 
 }  // namespace
@@ -42,7 +49,8 @@ void addNuktaLetters(RuleSink& e, NuktaLetters letters) {
 void addAnusvarSet(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,mv,nl,nS,ns", 2, 1000, 2, 2, 2,
                      {'M', k0});
-    e.addContextRule(u"nq,nQ,nG,nJ", 2, 1000, 2, 2, 2, {'M', k0});
+    // The nukta consonants by every key that types them (K is q, F is f*).
+    e.addContextRule(u"nq,nQ,nG,nJ,nK,mF", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
@@ -55,7 +63,7 @@ void addPanchamaksharSet(RuleSink& e) {
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
     e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
     e.addContextRule(u"nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
-    e.addContextRule(u"nq,nQ,nG,nJ", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nq,nQ,nG,nJ,nK,mF", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"nk*,ng*,nj*,nD*,mf*", 2, 1000, 2, 2, 3, {'M', k1, k0});
     e.addContextRule(u"nkh*,nDh*,mph*", 2, 1000, 2, 2, 4, {'M', k2, k1, k0});
 }
@@ -77,6 +85,7 @@ void addMaithiliSet(RuleSink& e) {
 
 void addKashmiriAnusvarSet(RuleSink& e) {
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,mp,mf,mb,nl,nS,ns", 2, 1000, 2, 2, 2, {'M', k0});
+    e.addContextRule(u"nq,nK,nQ,nG,mF", 2, 1000, 2, 2, 2, {'M', k0});  // the nukta consonants
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});
 }
 
@@ -97,10 +106,10 @@ NasalSet byTypingRule(TextView typingRule, NasalSet anusvar, NasalSet panchamaks
     return addNoNasalRules;
 }
 
-void addDevanagariSharedRules(RuleSink& e, ShortVowels shortVowels, NuktaLetters letters,
-                              NasalSet nasals) {
+void addDevanagariSharedRules(RuleSink& e, const RuleContext& context, ShortVowels shortVowels,
+                              NuktaLetters letters, NasalSet nasals) {
     if (shortVowels == ShortVowels::Typed) addShortVowels(e);
-    addNuktaLetters(e, letters);
+    addNuktaLetters(e, context, letters);
     nasals(e);
 }
 

@@ -22,7 +22,7 @@ NasalSet byTypingRule(TextView typingRule, NasalSet anusvar, NasalSet panchamaks
 enum class ShortVowels { Typed, None };
 enum class NuktaLetters { Devanagari, Kashmiri };
 
-void addDevanagariSharedRules(RuleSink& e, ShortVowels shortVowels, NuktaLetters letters,
-                              NasalSet nasals);
+void addDevanagariSharedRules(RuleSink& e, const RuleContext& context, ShortVowels shortVowels,
+                              NuktaLetters letters, NasalSet nasals);
 
 }  // namespace talvorn

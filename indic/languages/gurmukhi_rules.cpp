@@ -5,6 +5,7 @@
 // is the addak and the consonant. Outputs are Gurmukhi code points already.
 #include <array>
 
+#include "nukta_letter_virama.h"
 #include "rule_sets.h"
 
 namespace talvorn {
@@ -42,7 +43,8 @@ void addLettersAndSigns(RuleSink& e) {
     e.addRule(Symbol, Symbol, u"q", u"\u0A51", noShift);           // udaat
     e.addRule(Standalone, Standalone, u"ON", u"\u0A74", noShift);  // ek onkar
     // ਖ਼ ਗ਼ ਜ਼ ੜ ਫ਼ (U+0A5D is not a letter).
-    e.addRuleList(Consonant, Consonant, u"kh*#Kh,g*#G,z#Z#J#j*,R,,f#F#Ph#ph*", u"\u0A59", noShift);
+    e.addRuleList(ConsonantSign, Consonant, u"kh*#Kh,g*#G,z#Z#J#j*,R,,f#F#Ph#ph*", u"\u0A59",
+                  noShift);
     e.addRuleList(Sign, Sign, u"M,\\", u"\u0A70", noShift);  // tippi, addak
     e.addRule(Symbol, Symbol, u"\\\\#\\-", u"\\", noShift);
     e.addRule(Symbol, Symbol, u"@-#@@", u"@", noShift);
@@ -81,7 +83,25 @@ void addAddak(RuleSink& e) {
 
 }  // namespace
 
-void addPunjabiRules(RuleSink& engine, const RuleContext&) {
+// Gurmukhi writes two consonants side by side without a virama (ਨਮਸਤੇ, ਸਕੂਲ),
+// except that ਰ, ਹ and ਵ (and ਯ) join the one before them as subjoined
+// letters (ਪ੍ਰ, ਨ੍ਹ, ਸ੍ਵ). The other consonants of the base tables are typed
+// again as consonant signs, which join without a virama; "-" still types one.
+void addConsonantsWithoutVirama(RuleSink& e, const RuleContext& context) {
+    e.removeRule(Consonant,
+                 u"k,kh,g,gh,NG,ch,C,chh,Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,p,ph,b,bh,m,l,L,l*,"
+                 u"sh,S,s*,s");
+    e.addRuleList(
+        ConsonantSign, Consonant,
+        u"k,kh,g,gh,NG,ch#C,chh#Ch,j,jh,NY,T,Th,D,Dh,N,t,th,d,dh,n,,p,ph,b,bh,m,,,,l,L#l*,"
+        u",,sh#S#s*,,s",
+        u"\u0A15", noShift);
+    addNuktaLetterVirama(e, context, u"kh*-", u"\u0A59", u"\u0A4D", ConsonantSign);
+    addNuktaLetterVirama(e, context, u"ph*-", u"\u0A5E", u"\u0A4D", ConsonantSign);
+}
+
+void addPunjabiRules(RuleSink& engine, const RuleContext& context) {
+    addConsonantsWithoutVirama(engine, context);
     addLettersAndSigns(engine);
     addNasalBeforeConsonant(engine);
     addExplicitBindiAsTippi(engine);

@@ -30,7 +30,9 @@ void addKannadaShortAndLongVowels(RuleSink& e) {
 // with (a consonant that still shows its virama lends its own).
 void addKannadaSigns(RuleSink& e) {
     e.addRule(VowelSign, VowelSign, u"e_", u"\u0CD5", noShift);  // length mark
-    e.addRule(VowelSign, VowelSign, u"aI", u"\u0CD6", noShift);  // ai length mark
+    // The ai length mark takes a key of its own: after a consonant, a I is the
+    // inherent vowel and the vowel ಈ (ನಈ), as everywhere else.
+    e.addRule(VowelSign, VowelSign, u"aI_", u"\u0CD6", noShift);
     e.addRule(ConsonantSign, Consonant, u"Y", u"\u0CCD\u0CAF", noShift);
 }
 
@@ -55,7 +57,7 @@ void addKannadaNasalRules(RuleSink& e, TextView typingRule) {
     }
     e.addContextRule(
         u"mk,mg,mC,mj,mz,mT,mD,mN,mt,md,mn,mm,my,mY,mr,mR,ml,mv,ms,mS,mh,mL,mx,mG,"
-        u"ma,mA,mi,mu,me,mo,mE,mO",
+        u"ma,mA,mi,mI,mu,mU,me,mo,mE,mO",
         2, 1000, 1, 2, 2, {'m', k0});
     if (typingRule == u"Panchamakshar") {
         e.addContextRule(u"mp,mf,mb,mm", 2, 1000, 1, 1, 2, {'m', k0});
@@ -71,6 +73,9 @@ void addKannadaRules(RuleSink& e, const RuleContext& context) {
 }
 
 void addTeluguRules(RuleSink& e, const RuleContext&) {
+    // The ai length mark takes a key of its own, as in Kannada.
+    e.removeRule(VowelSign, u"aI");
+    e.addRule(VowelSign, VowelSign, u"aI_", u"\u0C56", noShift);
     e.addRule(Consonant, Consonant, u"c_", u"\u0C58", noShift);  // tsa
     e.addRule(Consonant, Consonant, u"z_", u"\u0C59", noShift);  // dza
     e.addRule(Consonant, Consonant, u"R_", u"\u0C5A", noShift);  // rrra
@@ -86,8 +91,10 @@ void addTeluguRules(RuleSink& e, const RuleContext&) {
     // mN is listed twice; the second record repeats the first and never decides.
     e.addContextRule(
         u"mk,mg,mN,mC,mj,mz,mT,mD,mN,mt,md,mn,mm,my,mr,ml,ms,mS,mh,mL,mx,"
-        u"ma,mi,mu,me,mo,mE,mO",
+        u"ma,mA,mi,mI,mu,mU,me,mo,mE,mO",
         2, 1000, 1, 2, 2, {'m', k0});
+    // R is no consonant in Telugu: the vocalic r keys after the anusvara of m.
+    e.addContextRule(u"mRi,mRI", 2, 1000, 1, 2, 3, {'m', k1, k0});
 }
 
 }  // namespace talvorn

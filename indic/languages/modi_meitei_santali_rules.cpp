@@ -40,6 +40,9 @@ void addMeiteiRules(RuleSink& engine, const RuleContext&) {
         u"na,ne,ni,no,nu,ta,te,ti,to,tu,th",
         3, 1000, 1, 1, 2, {k1, k0});
     engine.addContextRule(u"nga,nge,ngi,ngo,ngu", 3, 1000, 1, 1, 3, {k2, k1, k0});
+    // A is the long vowel aa: ꯏꯃꯥ for imA as for imaa.
+    engine.addContextRule(u"kA,lA,mA,pA,nA,tA", 3, 1000, 1, 1, 2, {k1, k0});
+    engine.addContextRule(u"ngA", 3, 1000, 1, 1, 3, {k2, k1, k0});
     // The nung sign typed with .n is never rewritten.
     engine.addContextRule(u".n", -1, 1000, 0, 0, 0, {});
 }
@@ -51,15 +54,30 @@ void addSantaliRules(RuleSink& engine, const RuleContext&) {
     engine.removeRule(Standalone, u".a");
     engine.removeRule(VowelSign, u"--,---");  // without a virama these would type only a joiner
 
-    engine.addRule(Symbol, Symbol, u".", u"\u1C79", noShift);     // gaahlaa ttuddag
-    engine.addRule(Symbol, Symbol, u"M.#:", u"\u1C7A", noShift);  // mu-gaahlaa ttuddag
-    engine.addRule(Symbol, Symbol, u"~", u"\u1C7B", noShift);     // relaa
-    engine.addRule(Symbol, Symbol, u"_", u"\u1C7C", noShift);     // phaarkaa
-    engine.addRule(Symbol, Symbol, u"z", u"\u1C7D", noShift);     // ahad
+    // The gaahlaa ttuddag and mu-gaahlaa ttuddag mark the letter before them
+    // and keep the word going.
+    engine.addRule(Sign, Sign, u".", u"\u1C79", noShift);
+    engine.addRule(Sign, Sign, u"M.#:", u"\u1C7A", noShift);
+    engine.addRule(Symbol, Symbol, u"~", u"\u1C7B", noShift);  // relaa
+    engine.addRule(Symbol, Symbol, u"_", u"\u1C7C", noShift);  // phaarkaa
+    engine.addRule(Symbol, Symbol, u"z", u"\u1C7D", noShift);  // ahad
     engine.addRule(Symbol, Symbol, u".-", u".", noShift);
     engine.addRule(Symbol, Symbol, u":-", u":", noShift);
     engine.addRule(Symbol, Symbol, u"~-#~~", u"~", noShift);
     engine.addRule(Symbol, Symbol, u"_-", u"_", noShift);
+
+    // Aspirates: the consonant and the mark ᱷ, as Santali writes them (ᱠᱷ);
+    // the letter ᱦ that h types alone is not the aspiration.
+    engine.addRule(Consonant, Consonant, u"kh", u"\u1C60\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"gh", u"\u1C5C\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"chh", u"\u1C6A\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"jh", u"\u1C61\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"th", u"\u1C5B\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"dh", u"\u1C6B\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"Th", u"\u1C74\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"Dh", u"\u1C70\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"ph", u"\u1C6F\u1C77", noShift);
+    engine.addRule(Consonant, Consonant, u"bh", u"\u1C75\u1C77", noShift);
 }
 
 }  // namespace talvorn

@@ -1,4 +1,4 @@
-// talvornindic.ini: the seven settings of the plug-in.
+// talvornindic.ini: the eight settings of the plug-in.
 #include "indic_engine.h"
 #include "settings_lines.h"
 
@@ -20,6 +20,7 @@ void CIndicEngine::loadSettings() {
         else if (key == u"DigitInEnglish") DigitInEnglish = isTrue(value);
         else if (key == u"BackspaceEnabled") BackspaceEnabled = isTrue(value);
         else if (key == u"OutputFullLetter") OutputFullLetter = isTrue(value);
+        else if (key == u"OutputNormalized") OutputNormalized = isTrue(value);
     });
 }
 
@@ -32,6 +33,7 @@ bool CIndicEngine::saveSettings() const {
                                          {u"HindiTypingRule", HindiTypingRule},
                                          {u"KannadaTypingRule", KannadaTypingRule},
                                          {u"KashmiriTypingRule", KashmiriTypingRule},
+                                         {u"OutputNormalized", flag(OutputNormalized)},
                                      });
 }
 

@@ -26,6 +26,7 @@ SettingsPageValues settingsPageValues(const CIndicEngine& engine) {
     values.digitInEnglish = engine.DigitInEnglish;
     values.outputFullLetter = engine.OutputFullLetter;
     values.backspaceEnabled = engine.BackspaceEnabled;
+    values.outputNormalized = engine.OutputNormalized;
     values.hindiRule = ruleIndex(engine.HindiTypingRule);
     values.kannadaRule = ruleIndex(engine.KannadaTypingRule);
     values.kashmiriRule = ruleIndex(engine.KashmiriTypingRule);
@@ -41,6 +42,7 @@ bool applySettingsPage(CIndicEngine& engine, const SettingsPageValues& values) {
     engine.DigitInEnglish = values.digitInEnglish;
     engine.OutputFullLetter = values.outputFullLetter;
     engine.BackspaceEnabled = values.backspaceEnabled;
+    engine.OutputNormalized = values.outputNormalized;
     engine.setTypingRule(u"Hindi", ruleOf(values.hindiRule));
     engine.setTypingRule(u"Kannada", ruleOf(values.kannadaRule));
     engine.setTypingRule(u"Kashmiri", ruleOf(values.kashmiriRule));

@@ -13,6 +13,7 @@ constexpr int kFirstLanguageBox = 1000;  // check boxes 1000 to 1023, one per la
 constexpr int kDigitsBox = 1025;
 constexpr int kFullLettersBox = 1028;
 constexpr int kSmartBackspaceBox = 1029;
+constexpr int kNormalizedTextBox = 1030;
 constexpr int kHindiRuleBox = 1024;
 constexpr int kKannadaRuleBox = 1026;
 constexpr int kKashmiriRuleBox = 1027;
@@ -28,6 +29,7 @@ struct SettingsPageValues {
     bool digitInEnglish = false;
     bool outputFullLetter = false;
     bool backspaceEnabled = false;
+    bool outputNormalized = false;
     int hindiRule = 0;  // index in kTypingRuleItems; anything but 0 reads as Panchamakshar
     int kannadaRule = 0;
     int kashmiriRule = 0;

@@ -40,6 +40,7 @@ void fillPage(HWND page, const SettingsPageValues& values) {
     setChecked(page, kDigitsBox, values.digitInEnglish);
     setChecked(page, kFullLettersBox, values.outputFullLetter);
     setChecked(page, kSmartBackspaceBox, values.backspaceEnabled);
+    setChecked(page, kNormalizedTextBox, values.outputNormalized);
     fillRuleBox(page, kHindiRuleBox, values.hindiRule);
     fillRuleBox(page, kKannadaRuleBox, values.kannadaRule);
     fillRuleBox(page, kKashmiriRuleBox, values.kashmiriRule);
@@ -52,6 +53,7 @@ SettingsPageValues readPage(HWND page) {
     values.digitInEnglish = isChecked(page, kDigitsBox);
     values.outputFullLetter = isChecked(page, kFullLettersBox);
     values.backspaceEnabled = isChecked(page, kSmartBackspaceBox);
+    values.outputNormalized = isChecked(page, kNormalizedTextBox);
     values.hindiRule = selectedIndex(page, kHindiRuleBox);
     values.kannadaRule = selectedIndex(page, kKannadaRuleBox);
     values.kashmiriRule = selectedIndex(page, kKashmiriRuleBox);

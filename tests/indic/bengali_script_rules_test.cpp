@@ -51,6 +51,20 @@ std::vector<Case> sharedMarks(const std::u16string& language) {
         {"Rha", language, "Rh", u"\u09DD"},
         {"RhaNuktaKey", language, "Dh*", u"\u09DD"},
         {"YyaNuktaKey", language, "ay*", u"\u0986\u09DF"},
+        {"RhaVirama", language, "Dh*-", u"\u09DD\u09CD"},
+        {"NuktaVirama", language, "b*-", u"\u09AC\u09BC\u09CD"},
+        // R and i after a vowel are ড় and the vowel sign; the vocalic r keys stay
+        // after a consonant and at the start of a word.
+        {"baRi", language, "baRi", u"\u09AC\u09BE\u09DC\u09BF"},
+        {"gaRI", language, "gaRI", u"\u0997\u09BE\u09DC\u09C0"},
+        {"RiAfterInherentVowel", language, "boRi", u"\u09AC\u09DC\u09BF"},
+        {"vocalicRSign", language, "kRi", u"\u0995\u09C3"},
+        {"vocalicRAtWordStart", language, "Ri", u"\u098B"},
+        // The inherent vowel ended with "-" before the vowel letter (মই, not মৈ).
+        {"moI", language, "mo-i", u"\u09AE\u0987"},
+        {"oiSign", language, "moi", u"\u09AE\u09C8"},
+        // The joiner keeps a visible virama inside a word (উপ্‌ড়).
+        {"zwnj", language, "up-^Ra", u"\u0989\u09AA\u09CD\u200C\u09DC\u09BE"},
     };
 }
 

@@ -30,6 +30,7 @@ TEST(CommandLine, TypesKeysAndPrintsUtf8) {
     EXPECT_EQ(hindi.output, "हिंदी\n");
     EXPECT_EQ(run("type --language Hindi --digits-latin 5").output, "5\n");
     EXPECT_EQ(run("type --language Kannada --full-letters k").output, "ಕ\n");
+    EXPECT_EQ(run("type --language Hindi --normalized q").output, "\u0915\u093C\n");
 }
 
 TEST(CommandLine, ReadsStandardInputLineByLine) {

@@ -40,6 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kampan", u"Hindi", "kampan", u"\u0915\u0902\u092A\u0928"},
         Case{"ghanTA", u"Hindi", "ghanTA", u"\u0918\u0902\u091F\u093E"},
         Case{"anq", u"Hindi", "anq", u"\u0905\u0902\u0958"},
+        // Every key of a nukta consonant, not only q.
+        Case{"anK", u"Hindi", "anK", u"\u0905\u0902\u0958"},
+        Case{"anKh", u"Hindi", "anKh", u"\u0905\u0902\u0959"},
+        Case{"amF", u"Hindi", "amF", u"\u0905\u0902\u095E"},
+        Case{"anKPanchamakshar", u"Hindi", "anK", u"\u0905\u0902\u0958", kHindiPanchamakshar},
+        Case{"amFPanchamakshar", u"Hindi", "amF", u"\u0905\u0902\u095E", kHindiPanchamakshar},
         // Panchamakshar: the nasal of the following consonant's class.
         Case{"gangAPanchamakshar", u"Hindi", "gangA", u"\u0917\u0919\u094D\u0917\u093E",
              kHindiPanchamakshar},
@@ -82,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kq", u"Hindi", "kq", u"\u0915\u094D\u0958"},
         Case{"DhStar", u"Hindi", "Dh*", u"\u095D"}, Case{"LStar", u"Hindi", "L*", u"\u0934"},
         Case{"RStar", u"Hindi", "R*", u"\u0931"}, Case{"nStar", u"Hindi", "n*", u"\u0929"},
+        // The virama after a nukta letter of three keys, and after a typed nukta.
+        Case{"khStarVirama", u"Hindi", "kh*-", u"\u0959\u094D"},
+        Case{"kStarVirama", u"Hindi", "k*-", u"\u0958\u094D"},
+        Case{"DhStarVirama", u"Hindi", "Dh*-", u"\u095D\u094D"},
+        Case{"phStarViramaAfterConsonant", u"Hindi", "sph*-", u"\u0938\u094D\u095E\u094D"},
+        Case{"nuktaVirama", u"Hindi", "b*-", u"\u092C\u093C\u094D"},
+        Case{"plainAsterisk", u"Hindi", "*-", u"*"},
+        // The joiners, inside a word (छ्‌वाँ) and as the joined form (क्‍ष).
+        Case{"zwnj", u"Hindi", "chh-^vA", u"\u091B\u094D\u200C\u0935\u093E"},
+        Case{"zwj", u"Hindi", "k-`Sha", u"\u0915\u094D\u200D\u0937"},
+        Case{"zwnjKeepsTheWord", u"Hindi", "a^nd", u"\u0905\u200C\u0902\u0926"},
+        Case{"plainCaret", u"Hindi", "^-", u"^"}, Case{"plainBackquote", u"Hindi", "``", u"`"},
         // Keys that belong to other Devanagari languages.
         Case{"noCandraA", u"Hindi", "A_", u"\u0906_"},
         Case{"plainApostrophe", u"Hindi", "'", u"'"}),
@@ -115,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ndAtWordStart", u"Marathi", "nd", u"\u0928\u094D\u0926"},
                       Case{"at", u"Marathi", "@", u"\u0970"},
                       Case{"shortO", u"Marathi", "O_", u"\u0912"},
-                      Case{"Kh", u"Marathi", "Kh", u"\u0959"}),
+                      Case{"Kh", u"Marathi", "Kh", u"\u0959"},
+                      Case{"anK", u"Marathi", "anK", u"\u0905\u0902\u0958"}),
     screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Konkani, DevanagariTyping,
@@ -134,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"apostrophe", u"Dogri", "'", u"\u02BC"}, Case{"plainApostrophe", u"Dogri", "'-", u"'"},
         Case{"at", u"Dogri", "@", u"\u0970"},
-        // No nasal-cluster rules, whatever the Hindi setting.
-        Case{"hindI", u"Dogri", "hindI", u"\u0939\u093F\u0928\u094D\u0926\u0940"},
-        Case{"gangA", u"Dogri", "gangA", u"\u0917\u0928\u094D\u0917\u093E", kHindiPanchamakshar},
+        // The anusvara before a consonant, whatever the Hindi setting.
+        Case{"hindI", u"Dogri", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
+        Case{"gangA", u"Dogri", "gangA", u"\u0917\u0902\u0917\u093E", kHindiPanchamakshar},
+        Case{"panj", u"Dogri", "panj", u"\u092A\u0902\u091C"},
         Case{"shortO", u"Dogri", "O_", u"\u0912"}, Case{"DhStar", u"Dogri", "Dh*", u"\u095D"},
         Case{"noCandraA", u"Dogri", "A_", u"\u0906_"}),
     screenCaseName);
@@ -176,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"kampan", u"Kashmiri", "kampan", u"\u0915\u0902\u092A\u0928"},
         Case{"amvNotRewritten", u"Kashmiri", "amv", u"\u0905\u092E\u094D\u0935"},
         Case{"panch", u"Kashmiri", "panch", u"\u092A\u0902\u091A"},
+        Case{"anK", u"Kashmiri", "anK", u"\u0905\u0902\u0958"},
+        Case{"anq", u"Kashmiri", "anq", u"\u0905\u0902\u0958"},
+        Case{"amF", u"Kashmiri", "amF", u"\u0905\u0902\u095E"},
+        Case{"khStarVirama", u"Kashmiri", "kh*-", u"\u0959\u094D"},
         // Panchamakshar.
         Case{"gangAPanchamakshar", u"Kashmiri", "gangA", u"\u0917\u0919\u094D\u0917\u093E",
              kKashmiriPanchamakshar},
@@ -214,6 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Accents.
         Case{"udatta", u"Sanskrit", "'", u"\u0951"},
         Case{"kaUdatta", u"Sanskrit", "ka'", u"\u0915\u0951"},
+        // The accents keep the word going: the nasal after them is inside it.
+        Case{"angirAH", u"Sanskrit", "a'ngirAH",
+             u"\u0905\u0951\u0919\u094D\u0917\u093F\u0930\u093E\u0903"},
+        Case{"khStarVirama", u"Sanskrit", "kh*-", u"\u0959\u094D"},
+        Case{"khStarViramaFullLetters", u"Sanskrit", "kh*-", u"\u0959\u094D", kFullLetters},
         Case{"doubleSvarita", u"Sanskrit", "''", u"\U00001CDA"},
         Case{"doubleSvaritaByQuote", u"Sanskrit", "\"", u"\U00001CDA"},
         Case{"plainQuote", u"Sanskrit", "\"-", u"\""},
@@ -235,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
                                            Case{"shortA", u"Sindhi", "a_", u"\u0904"},
                                            Case{"G", u"Sindhi", "G", u"\u095A"},
                                            Case{"hindI", u"Sindhi", "hindI",
-                                                u"\u0939\u093F\u0928\u094D\u0926\u0940"},
+                                                u"\u0939\u093F\u0902\u0926\u0940"},
+                                           Case{"panj", u"Sindhi", "panj", u"\u092A\u0902\u091C"},
                                            Case{"plainApostrophe", u"Sindhi", "'", u"'"}),
                          screenCaseName);
 
@@ -247,6 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
                       Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
                       Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
+                      // o is the inherent vowel.
+                      Case{"kango", u"Bodo", "kango", u"\u0916\u093E\u0902\u0917"},
                       Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
                       // None of the shared block.
                       Case{"noNuktaKey", u"Bodo", "q", u""},

@@ -79,19 +79,18 @@ TEST(DevanagariSharedBlock, ChangedTypingRuleAppliesWhenTheRulesAreRebuilt) {
     }
 }
 
-// Hindi's tables are known to hold 163 rules under 136 keys, and 22 context
-// rules (the anusvara set and the OM rule), each under its own key. A missing
+// Hindi's tables are known to hold 173 rules under 145 keys (the joiner keys
+// among them), and 24 context rules (the anusvara set and the OM rule), each
+// under its own key. A missing
 // alternative key or an extra row changes the count.
 TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     auto engine = makeEngine(u"Hindi");
     size_t rules = 0;
     // forEach is only offered on a writable table; nothing is changed here.
-    engine->rules().forEach([&](TextView, const RuleTable::List& list) {
-        rules += list.size();
-    });
-    EXPECT_EQ(rules, 163u);
-    EXPECT_EQ(engine->rules().keyCount(), 136u);
-    EXPECT_EQ(engine->contextRules().keyCount(), 22u);
+    engine->rules().forEach([&](TextView, const RuleTable::List& list) { rules += list.size(); });
+    EXPECT_EQ(rules, 173u);
+    EXPECT_EQ(engine->rules().keyCount(), 145u);
+    EXPECT_EQ(engine->contextRules().keyCount(), 24u);
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Odia, GujaratiOdiaScreen,
-    ::testing::Values(Case{"AiLengthMark", u"Odia", "kaI", u"\u0B15\u0B56"},
+    ::testing::Values(Case{"AiLengthMark", u"Odia", "kaI_", u"\u0B15\u0B56"},
+                      // a I after a consonant is the inherent vowel and the vowel ଈ.
+                      Case{"naI", u"Odia", "naI", u"\u0B28\u0B08"},
                       Case{"AuLengthMark", u"Odia", "kaU", u"\u0B15\u0B57"},
                       Case{"AiSignOfBaseTables", u"Odia", "kai", u"\u0B15\u0B48"},
                       Case{"Yya", u"Odia", "Y", u"\u0B5F"},
@@ -48,8 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"NuktaAfterOtherConsonant", u"Odia", "k*", u"\u0B15\u0B3C"},
                       Case{"Wa", u"Odia", "w", u"\u0B71"}, Case{"Va", u"Odia", "v", u"\u0B35"},
                       Case{"WaAfterConsonant", u"Odia", "kw", u"\u0B15\u0B4D\u0B71"},
-                      // No context rules: a nasal before a consonant stays a consonant.
-                      Case{"ank", u"Odia", "ank", u"\u0B05\u0B28\u0B4D\u0B15"}),
+                      Case{"RhaVirama", u"Odia", "Dh*-", u"\u0B5D\u0B4D"},
+                      // Inside a word n before a velar, palatal or retroflex is its class nasal.
+                      Case{"ank", u"Odia", "ank", u"\u0B05\u0B19\u0B4D\u0B15"},
+                      Case{"pAnch", u"Odia", "pAnch", u"\u0B2A\u0B3E\u0B1E\u0B4D\u0B1A"},
+                      Case{"anj", u"Odia", "anja", u"\u0B05\u0B1E\u0B4D\u0B1C"},
+                      Case{"ghanTA", u"Odia", "ghanTA", u"\u0B18\u0B23\u0B4D\u0B1F\u0B3E"},
+                      Case{"antStays", u"Odia", "anta", u"\u0B05\u0B28\u0B4D\u0B24"},
+                      Case{"nkAtWordStart", u"Odia", "nka", u"\u0B28\u0B4D\u0B15"}),
     screenCaseName);
 
 }  // namespace

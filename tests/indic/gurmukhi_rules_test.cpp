@@ -36,7 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
          Case{"ZaNuktaKey", "j*", u"\u0A5B"}, Case{"Rra", "R", u"\u0A5C"},
          Case{"Fa", "f", u"\u0A5E"}, Case{"FaCapital", "F", u"\u0A5E"},
          Case{"FaPh", "Ph", u"\u0A5E"}, Case{"FaNuktaKey", "ph*", u"\u0A5E"},
-         Case{"Pha", "ph", u"\u0A2B"}})),
+         Case{"Pha", "ph", u"\u0A2B"},
+         // Two consonants stand side by side; ਰ, ਹ, ਵ and ਯ join as subjoined letters.
+         Case{"namaste", "namaste", u"\u0A28\u0A2E\u0A38\u0A24\u0A47"},
+         Case{"skUl", "skUl", u"\u0A38\u0A15\u0A42\u0A32"},
+         Case{"dharm", "dharm", u"\u0A27\u0A30\u0A2E"},
+         Case{"prem", "prem", u"\u0A2A\u0A4D\u0A30\u0A47\u0A2E"},
+         Case{"unhAn", "unh", u"\u0A09\u0A28\u0A4D\u0A39"},
+         Case{"svar", "svar", u"\u0A38\u0A4D\u0A35\u0A30"},
+         Case{"explicitVirama", "s-t", u"\u0A38\u0A4D\u0A24"},
+         Case{"nuktaLetterAfterConsonant", "sKh", u"\u0A38\u0A59"},
+         Case{"khhaVirama", "kh*-", u"\u0A59\u0A4D"}, Case{"faVirama", "ph*-", u"\u0A5E\u0A4D"}})),
     screenCaseName);
 
 // A nasal before a consonant, from the second syllable of a word on.
@@ -64,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(NasalBeforeConsonant, PunjabiScreen,
                               Case{"anKh", "anKh", u"\u0A05\u0A70\u0A59"},
                               Case{"AmPh", "AmPh", u"\u0A06\u0A02\u0A5E"},
                               // A nasal that begins a word stays a consonant.
-                              Case{"nkAtWordStart", "nk", u"\u0A28\u0A4D\u0A15"},
-                              Case{"nkAfterSpace", "ka nk", u"\u0A15 \u0A28\u0A4D\u0A15"}})),
+                              Case{"nkAtWordStart", "nk", u"\u0A28\u0A15"},
+                              Case{"nkAfterSpace", "ka nk", u"\u0A15 \u0A28\u0A15"}})),
                          screenCaseName);
 
 // An explicit bindi becomes the tippi after a short vowel and stays after a long one.
@@ -97,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Addak, PunjabiScreen,
                                           Case{"bachchA", "bachchA", u"\u0A2C\u0A71\u0A1A\u0A3E"},
                                           Case{"sattA", "sattA", u"\u0A38\u0A71\u0A24\u0A3E"},
                                           Case{"kadhdhA", "kadhdhA", u"\u0A15\u0A71\u0A27\u0A3E"},
-                                          Case{"kkAtWordStart", "kk", u"\u0A15\u0A4D\u0A15"}})),
+                                          Case{"kkAtWordStart", "kk", u"\u0A15\u0A15"}})),
                          screenCaseName);
 
 }  // namespace

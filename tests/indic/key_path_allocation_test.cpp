@@ -69,5 +69,14 @@ TEST(KeyPath, TypingAllocatesNothingOnceWarm) {
     }
 }
 
+// Normalised text keeps its buffers too: only an edit longer than the seven
+// units held in place would allocate, and these words make none.
+TEST(KeyPath, NormalisedTypingAllocatesNothingOnceWarm) {
+    for (const char16_t* language : {u"Hindi", u"Bengali", u"Punjabi", u"Tamil", u"Kannada"}) {
+        auto engine = makeEngine(language, Settings{.smartBackspace = true, .normalized = true});
+        EXPECT_EQ(allocationsWhileTyping(*engine), 0) << utf8(language);
+    }
+}
+
 }  // namespace
 }  // namespace talvorn::testing

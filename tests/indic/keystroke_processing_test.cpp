@@ -32,10 +32,10 @@ TEST(KeystrokeProcessing, VowelSignAndNuktaNeedAConsonantBefore) {
 
 TEST(KeystrokeProcessing, LongestCandidateWins) {
     auto engine = makeEngine(u"Hindi");
-    engine->addRule(Symbol, Symbol, u"%^&~", u"4", false);
+    engine->addRule(Symbol, Symbol, u"%$&~", u"4", false);
     engine->addRule(Symbol, Symbol, u"&~", u"2", false);
-    EXPECT_EQ(describe(typeInto(*engine, "%^&~")), describe(u"4"));
-    EXPECT_EQ(describe(typeInto(*engine, "^&~")), describe(u"^2"));
+    EXPECT_EQ(describe(typeInto(*engine, "%$&~")), describe(u"4"));
+    EXPECT_EQ(describe(typeInto(*engine, "$&~")), describe(u"$2"));
 }
 
 TEST(KeystrokeProcessing, UnmatchedLettersAreSwallowedAndOtherKeysPassThrough) {
@@ -91,22 +91,22 @@ TEST(ContextRules, OmInsideAWordIsRetypedAsCandraOAndAnusvara) {
 TEST(ContextRules, ReplayValuesBeyondTheBufferAreSkipped) {
     auto engine = makeEngine(u"Hindi");
     engine->addContextRule(
-        u"`", 0, 1000, 0, 1000, 1,
+        u"}", 0, 1000, 0, 1000, 1,
         {ReplayStep::entryKey(8), ReplayStep::entryKey(15), ReplayStep::entryKey(255), 'k'});
-    EXPECT_EQ(describe(typeInto(*engine, "`")), describe(u"\u0915"));
+    EXPECT_EQ(describe(typeInto(*engine, "}")), describe(u"\u0915"));
 }
 
 TEST(EditBounds, NoEditDeletesTextTheKeyboardDidNotType) {
     auto engine = makeEngine(u"Hindi");
-    engine->addContextRule(u"`", 0, 1000, 0, 1000, 8, {'k'});  // takes back more than was typed
-    EXPECT_EQ(describe(typeInto(*engine, "a`", u"USER")), describe(u"USER\u0915"));
-    EXPECT_EQ(describe(typeInto(*engine, "`", u"USER")), describe(u"USER\u0915"));
+    engine->addContextRule(u"}", 0, 1000, 0, 1000, 8, {'k'});  // takes back more than was typed
+    EXPECT_EQ(describe(typeInto(*engine, "a}", u"USER")), describe(u"USER\u0915"));
+    EXPECT_EQ(describe(typeInto(*engine, "}", u"USER")), describe(u"USER\u0915"));
 }
 
 TEST(EditBounds, LongEditsAreCutToTheHostRecordWithoutSplittingAPair) {
     auto engine = makeEngine(u"Hindi");
-    engine->addRule(Symbol, Symbol, u"`", u"0123456\U00011600", false);
-    EditResult edit = engine->processKey('`', false, false);
+    engine->addRule(Symbol, Symbol, u"}", u"0123456\U00011600", false);
+    EditResult edit = engine->processKey('}', false, false);
     EXPECT_EQ(edit.text, u"0123456\U00011600");
     engine->addRule(Symbol, Symbol, u"~", u"01234567\U00011600", false);
     edit = engine->processKey('~', false, false);

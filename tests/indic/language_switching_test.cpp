@@ -39,12 +39,12 @@ TEST(LanguageSwitch, StartsWithHindi) {
 // A rule added after the build survives only if the switch leaves the rules alone.
 TEST(LanguageSwitch, SameLanguageOnlyClearsTheBuffer) {
     auto engine = makeEngine(u"Tamil");
-    engine->addRule(Symbol, Symbol, u"`", u"kept", false);
+    engine->addRule(Symbol, Symbol, u"}", u"kept", false);
     EXPECT_EQ(engine->processKey('k', false, false).text, u"\u0B95\u0BCD");
     engine->switchLanguage(u"Tamil");
     // a starts a new word: the independent vowel, not the inherent vowel after k.
     EXPECT_EQ(engine->processKey('a', false, false).text, u"\u0B85");
-    EXPECT_EQ(engine->processKey('`', false, false).text, u"kept");
+    EXPECT_EQ(engine->processKey('}', false, false).text, u"kept");
 }
 
 TEST(LanguageSwitch, BengaliAfterAssameseRebuildsTheRules) {

@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
          Case{"mDoubled", "amma", u"\u0D05\u0D2E\u0D4D\u0D2E"},
          Case{"mBeforeU", "samudram", u"\u0D38\u0D2E\u0D41\u0D26\u0D4D\u0D30\u0D02"},
          Case{"mBeforeUThirdSyllable", "maramu", u"\u0D2E\u0D30\u0D2E\u0D41"},
+         // The capital vowel keys and the vocalic r turn them back too.
+         Case{"vilAsam", "vilAsam", u"\u0D35\u0D3F\u0D32\u0D3E\u0D38\u0D02"},
+         Case{"mBeforeA", "amA", u"\u0D05\u0D2E\u0D3E"},
+         Case{"mBeforeI", "amI", u"\u0D05\u0D2E\u0D40"},
+         Case{"nBeforeI", "avanI", u"\u0D05\u0D35\u0D28\u0D40"},
+         Case{"LBeforeA", "aLA", u"\u0D05\u0D33\u0D3E"},
+         Case{"amRitham", "amRitham", u"\u0D05\u0D2E\u0D43\u0D24\u0D02"},
          // Nasal clusters after the chillu of n.
          Case{"nk", "anka", u"\u0D05\u0D19\u0D4D\u0D15"},
          Case{"nC", "anCa", u"\u0D05\u0D1E\u0D4D\u0D1A"},
@@ -58,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
          Case{"Virama", "an-", u"\u0D05\u0D28\u0D4D"},
          Case{"ViramaBeforeN", "k-n", u"\u0D15\u0D4D\u0D28\u0D4D"},
          Case{"StarDropped", "an*", u"\u0D05\u0D7B"},
+         Case{"StarAfterAnusvaraDropped", "am*", u"\u0D05\u0D02"},
+         Case{"AnusvaraKeyAtWordStart", "m*", u"\u0D02"},
+         // The older chillu spelling with the joiner, and the joiner after a chillu.
+         Case{"oldChillu", "avar-`", u"\u0D05\u0D35\u0D30\u0D4D\u200D"},
+         Case{"zwnjAfterChillu", "phlUg^", u"\u0D2B\u0D4D\u0D32\u0D42\u0D17\u0D4D\u200C"},
          Case{"UnderscoreDropped", "an_", u"\u0D05\u0D7B"},
          Case{"ChilluKeyAtWordStart", "n*", u"\u0D7B"}, Case{"ChilluK", "ak*", u"\u0D05\u0D7F"}})),
     screenCaseName);
@@ -69,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         {Case{"tta", "ta", u"\u0D31\u0D4D\u0D31"},
          Case{"ttHalfLetter", "t", u"\u0D31\u0D4D\u0D31\u0D4D"},
          Case{"ttFullLetters", "t", u"\u0D31\u0D4D\u0D31", fullLetters},
-         Case{"nRa", "nRa", u"\u0D28\u0D4D\u200D\u0D31"},
-         Case{"nRaAfterChillu", "anRa", u"\u0D05\u0D28\u0D4D\u200D\u0D31"},
+         Case{"nRa", "nRa", u"\u0D28\u0D4D\u0D31"},
+         Case{"nRaAfterChillu", "anRa", u"\u0D05\u0D28\u0D4D\u0D31"},
+         Case{"enRe", "enRe", u"\u0D0E\u0D28\u0D4D\u0D31\u0D46"},
+         // The older spelling, with a zero width joiner after the virama.
+         Case{"enRWithJoiner", "en`Re", u"\u0D0E\u0D28\u0D4D\u200D\u0D31\u0D46"},
          Case{"AuLengthMark", "kaU", u"\u0D15\u0D57"},
          Case{"Samvruthokaram", "ku-", u"\u0D15\u0D41\u0D4D"}, Case{"Ten", "1@", u"\u0D70"},
          Case{"Hundred", "1*", u"\u0D71"}, Case{"Thousand", "1'", u"\u0D72"},

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         // At the start of a word the nasal stays a consonant joined by the virama.
         Case{"nkAtWordStart", u"Marathi Modi", "nk", u"\U00011621\U0001163F\U0001160E"},
         Case{"nkAfterSpace", u"Marathi Modi", "ka nk",
-             u"\U0001160E \U00011621\U0001163F\U0001160E"}),
+             u"\U0001160E \U00011621\U0001163F\U0001160E"},
+        Case{"zwnj", u"Marathi Modi", "k-^", u"\U0001160E\U0001163F\u200C"}),
     screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"akhFullAspirate", u"Meitei", "akh", u"\uABD1\uABC8"},
         Case{"angaFullNgou", u"Meitei", "anga", u"\uABD1\uABC9"},
         Case{"atiFullConsonant", u"Meitei", "ati", u"\uABD1\uABC7\uABE4"},
+        // A is the long vowel aa, before which the lonsum turns back as well.
+        Case{"imA", u"Meitei", "imA", u"\uABCF\uABC3\uABE5"},
+        Case{"ipA", u"Meitei", "ipA", u"\uABCF\uABC4\uABE5"},
+        Case{"mangA", u"Meitei", "mangA", u"\uABC3\uABC9\uABE5"},
+        Case{"kAnglA", u"Meitei", "kAnglA", u"\uABC0\uABE5\uABE1\uABC2\uABE5"},
+        Case{"zwnj", u"Meitei", "k-^", u"\uABC0\uABED\u200C"},
         // At the start of a word a consonant is never a lonsum.
         Case{"kAtWordStart", u"Meitei", "k", u"\uABC0"}, Case{"lumIyek", u"Meitei", "q", u"\uABEC"},
         Case{"cheikhei", u"Meitei", "||", u"\uABEB"}, Case{"dandaStays", u"Meitei", "|", u"\u0964"},
@@ -77,13 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a virama the joiner keys are not rules: the dashes pass through.
         Case{"twoDashesPassThrough", u"Santali", "k--", u"\u1C60-"},
         Case{"threeDashesPassThrough", u"Santali", "k---", u"\u1C60--"},
-        Case{"noAvagraha", u"Santali", "k.a", u"\u1C60\u1C79\u1C5F"}),
+        Case{"noAvagraha", u"Santali", "k.a", u"\u1C60\u1C79\u1C5F"},
+        // Aspirates take the mark ᱷ, as H types it.
+        Case{"kh", u"Santali", "kh", u"\u1C60\u1C77"},
+        Case{"gh", u"Santali", "gh", u"\u1C5C\u1C77"},
+        Case{"chh", u"Santali", "chh", u"\u1C6A\u1C77"},
+        Case{"jh", u"Santali", "jh", u"\u1C61\u1C77"},
+        Case{"th", u"Santali", "th", u"\u1C5B\u1C77"},
+        Case{"dh", u"Santali", "dh", u"\u1C6B\u1C77"},
+        Case{"Th", u"Santali", "Th", u"\u1C74\u1C77"},
+        Case{"Dh", u"Santali", "Dh", u"\u1C70\u1C77"},
+        Case{"ph", u"Santali", "ph", u"\u1C6F\u1C77"},
+        Case{"bh", u"Santali", "bh", u"\u1C75\u1C77"}, Case{"hAlone", u"Santali", "h", u"\u1C66"},
+        Case{"ch", u"Santali", "ch", u"\u1C6A"},
+        Case{"gaahlaaInsideWord", u"Santali", "o.", u"\u1C5A\u1C79"},
+        // Ol Chiki joins no letters: no joiner keys.
+        Case{"noJoiner", u"Santali", "k^", u"\u1C60^"}),
     screenCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Sora, OwnScriptScreen,
     ::testing::Values(Case{"consonantAndVowelSign", u"Sora", "ka", u"\U000110DF\U000110E2"},
                       Case{"viramaTypesNothing", u"Sora", "k-", u"\U000110DF"},
+                      Case{"noJoiner", u"Sora", "k`", u"\U000110DF`"},
                       Case{"digit", u"Sora", "5", u"\U000110F5"},
                       // No OM context rule: inside a word O, M is still the OM sign.
                       Case{"omInsideWord", u"Sora", "kOM", u"\U000110DF\u0950"}),

@@ -33,7 +33,8 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, MissingFileGivesTheDefaults) {
     CIndicEngine engine(path);
     EXPECT_EQ(engine.SelectedLanguages, kAllLanguages);
-    EXPECT_FALSE(engine.DigitInEnglish || engine.OutputFullLetter || engine.BackspaceEnabled);
+    EXPECT_FALSE(engine.DigitInEnglish || engine.OutputFullLetter || engine.BackspaceEnabled ||
+                 engine.OutputNormalized);
     EXPECT_EQ(engine.HindiTypingRule, u"Anusvar");
     EXPECT_EQ(engine.KannadaTypingRule, u"Anusvar");
     EXPECT_EQ(engine.KashmiriTypingRule, u"Anusvar");
@@ -94,7 +95,7 @@ TEST_F(SettingsFile, GarbageNeverCrashesAndKeepsTheDefaults) {
     EXPECT_EQ(engine->currentLanguage()->name, u"Hindi");
 }
 
-TEST_F(SettingsFile, SaveWritesExactlyTheSevenLinesInOrder) {
+TEST_F(SettingsFile, SaveWritesExactlyTheEightLinesInOrder) {
     auto engine = engineReading("Unknown=1\nDigitInEnglish=1\n");
     engine->SelectedLanguages = u"Hindi,Tamil";
     engine->setTypingRule(u"Kannada", u"Panchamakshar");
@@ -103,7 +104,7 @@ TEST_F(SettingsFile, SaveWritesExactlyTheSevenLinesInOrder) {
     EXPECT_EQ(fileContents(),
               "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=1\r\nOutputFullLetter=0\r\n"
               "BackspaceEnabled=0\r\nHindiTypingRule=Anusvar\r\nKannadaTypingRule=Panchamakshar\r\n"
-              "KashmiriTypingRule=Anusvar\r\n");
+              "KashmiriTypingRule=Anusvar\r\nOutputNormalized=0\r\n");
 }
 
 TEST_F(SettingsFile, Latin1ValuesRoundTrip) {

@@ -32,7 +32,8 @@ TEST_F(SettingsPage, WithoutAFileEveryLanguageIsTickedAndEveryRuleIsAnusvar) {
     CIndicEngine engine(path);
     SettingsPageValues values = settingsPageValues(engine);
     for (bool checked : values.languageChecked) EXPECT_TRUE(checked);
-    EXPECT_FALSE(values.digitInEnglish || values.outputFullLetter || values.backspaceEnabled);
+    EXPECT_FALSE(values.digitInEnglish || values.outputFullLetter || values.backspaceEnabled ||
+                 values.outputNormalized);
     EXPECT_EQ(values.hindiRule + values.kannadaRule + values.kashmiriRule, 0);
 }
 
@@ -51,7 +52,8 @@ TEST_F(SettingsPage, ConfirmingUnchangedStoresTheLanguagesInBoxOrderOnce) {
     applySettingsPage(*engine, values);
     EXPECT_EQ(fileContents(),
               "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=0\r\nOutputFullLetter=0\r\nBackspaceEnabled=0\r\n"
-              "HindiTypingRule=Panchamakshar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Panchamakshar\r\n");
+              "HindiTypingRule=Panchamakshar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Panchamakshar\r\n"
+              "OutputNormalized=0\r\n");
 }
 
 TEST_F(SettingsPage, ConfirmingRebuildsTheCurrentLanguageWithTheNewSettings) {

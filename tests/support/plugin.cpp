@@ -30,7 +30,8 @@ std::string settingsFileFor(const Settings& s) {
            "\r\nBackspaceEnabled=" + (s.smartBackspace ? "1" : "0") +
            "\r\nHindiTypingRule=" + latin(s.hindiRule) +
            "\r\nKannadaTypingRule=" + latin(s.kannadaRule) +
-           "\r\nKashmiriTypingRule=" + latin(s.kashmiriRule) + "\r\n";
+           "\r\nKashmiriTypingRule=" + latin(s.kashmiriRule) +
+           "\r\nOutputNormalized=" + (s.normalized ? "1" : "0") + "\r\n";
 }
 
 template <typename Function>

@@ -12,6 +12,7 @@ std::unique_ptr<CIndicEngine> makeEngine(const std::u16string& language, const S
     engine->HindiTypingRule = settings.hindiRule;
     engine->KannadaTypingRule = settings.kannadaRule;
     engine->KashmiriTypingRule = settings.kashmiriRule;
+    engine->OutputNormalized = settings.normalized;
     engine->rebuildLanguageRegistry();
     engine->switchLanguage(language);
     return engine;

@@ -16,6 +16,7 @@ struct Settings {
     std::u16string hindiRule = u"Anusvar";
     std::u16string kannadaRule = u"Anusvar";
     std::u16string kashmiriRule = u"Anusvar";
+    bool normalized = false;
 };
 
 // An engine that reads no settings file, with the settings applied and the language selected.

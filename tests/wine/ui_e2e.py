@@ -37,6 +37,7 @@ HIDE_KEYBOARD_OPTION = ID["IDC_HIDE_KEYBOARD"]
 START_WITH_WINDOWS = ID["IDC_START_WITH_WINDOWS"]
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 BENGALI_BOX = 1001
+NORMALIZED_TEXT_BOX = 1030  # "Type normalised (NFC) text" on the plug-in page
 INDEX_Q, INDEX_W = 28, 34  # the key list: F1 to F12, then A to Z
 # Controls of the keyboard window.
 HIDE_KEYBOARD_BOX, DETAILED_HELP_BUTTON = ID["IDC_HIDE_AT_START"], ID["IDC_DETAILED_HELP"]
@@ -77,10 +78,10 @@ def run_value(session):
     return None
 
 
-def plugin_settings_lines(languages):
+def plugin_settings_lines(languages, normalized="0"):
     return ["SelectedLanguages=" + ",".join(languages), "DigitInEnglish=0", "OutputFullLetter=0",
             "BackspaceEnabled=0", "HindiTypingRule=Anusvar", "KannadaTypingRule=Anusvar",
-            "KashmiriTypingRule=Anusvar", ""]
+            "KashmiriTypingRule=Anusvar", "OutputNormalized=" + normalized, ""]
 
 
 def gif_size(path):
@@ -294,9 +295,12 @@ def test_dialog_layout(results, app, ui, view):
 
 
 def change_exit_key_and_bengali(results, ui, step):
-    """On the open dialog: Bengali unticked on the plug-in page, the exit key W."""
+    """On the open dialog: Bengali unticked and normalised text ticked on the plug-in page,
+    the exit key W."""
     results.expect_equal(f"{step}: a click unticks Bengali",
                          ui.toggle_box(SETTINGS, BENGALI_BOX, PLUGIN_PAGE_MARK), 0)
+    results.expect_equal(f"{step}: a click ticks normalised text",
+                         ui.toggle_box(SETTINGS, NORMALIZED_TEXT_BOX, PLUGIN_PAGE_MARK), 1)
     results.check(f"{step}: the first tab comes back", ui.choose_tab(0, HOST_PAGE_MARK))
     results.expect_equal(f"{step}: the exit row's key list takes W",
                          ui.choose_exit_key("w", INDEX_W), INDEX_W)
@@ -336,9 +340,10 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
     results.expect_equal("talvornimeconfig.ini then holds its fourteen lines",
                          len(read_bytes(program.config).split(b"\r\n")), 15)
     languages = [name for name in ALL_LANGUAGES if name != "Bengali"]
-    results.expect_equal("OK writes talvornindic.ini: its seven lines, Bengali left out",
+    results.expect_equal("OK writes talvornindic.ini: its eight lines, Bengali left out, "
+                         "normalised text on",
                          read_bytes(plugin_settings).decode("latin-1").split("\r\n"),
-                         plugin_settings_lines(languages))
+                         plugin_settings_lines(languages, "1"))
     test_run_value_removed(results, app, ui)
 
     height = ui.menu_height(app)

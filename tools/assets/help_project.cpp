@@ -62,6 +62,14 @@ std::string startPage(const std::vector<std::vector<const LanguageSheet*>>& page
         "<p>The Talvorn Indic settings page chooses the languages shown in the menu and offers "
         "Latin digits, full letters instead of half letters, the typing rule of nasal sounds for "
         "Hindi, Kannada and Kashmiri, and a smart Backspace that takes back the last key.</p>\n"
+        "<p>The option \"Type normalised (NFC) text\" keeps what you type in Unicode "
+        "normalisation form C, the form that dictionaries, search engines and most web forms "
+        "store: letters with a nukta such as \u0915\u093C, \u09A1\u09BC or \u0A32\u0A3C are then "
+        "typed as the letter followed by the nukta sign, and a nukta typed after a letter that "
+        "Unicode composes becomes the single letter (\u0928 and \u093C give \u0929). The text "
+        "looks the same either way; with the option on, words typed here match the same words "
+        "found elsewhere. The option is off unless you tick it, so the text typed before stays "
+        "as it was.</p>\n"
         "<table>\n<tr><th>Language</th><th>Script</th><th>Example</th></tr>\n";
     for (const auto& page : pages) {
         for (size_t i = 0; i < page.size(); ++i) {

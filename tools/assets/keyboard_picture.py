@@ -28,6 +28,8 @@ BORDER = "#9aa7bf"
 LATIN = "#6b778c"
 TITLE = "#1f3f77"
 LAYER_COLOURS = ["#14254a", "#9a3d0c"]
+# The invisible joiners are shown by name.
+JOINER_NAMES = {"\u200c": "ZWNJ", "\u200d": "ZWJ"}
 
 # Each section: its rows, heading, the most lines of cells it may fill, and
 # the width of a cell. Consonants are shown when no single key types them.
@@ -83,12 +85,15 @@ class Picture:
         column = (KEY - 20) / layers
         for layer in range(layers):
             colour = LAYER_COLOURS[layer]
-            font = self.sheets[layer].font
             left = x + 18 + layer * column
             size = 21 if layers == 1 else 17
-            draw_fitted(context, upper[layer], font, size, colour, (left, y + 3, column - 2, 22))
-            draw_fitted(context, lower[layer], font, size, colour,
-                        (left, y + KEY - 26, column - 2, 22))
+            for text, top in ((upper[layer], y + 3), (lower[layer], y + KEY - 26)):
+                if text in JOINER_NAMES:
+                    draw_fitted(context, JOINER_NAMES[text], LATIN_FONT, 10, colour,
+                                (left, top + 5, column - 2, 12), by_ink=False)
+                else:
+                    draw_fitted(context, text, self.sheets[layer].font, size, colour,
+                                (left, top, column - 2, 22))
 
     def draw_keyboard(self, context, top):
         for row, (plain, shifted, offset) in enumerate(KEY_ROWS):

@@ -9,6 +9,18 @@ namespace talvorn::assets {
 namespace {
 
 constexpr size_t kConsonantColumns = 4;
+
+std::vector<std::string> splitKeys(const std::string& keys) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= keys.size()) {
+        size_t end = keys.find(' ', start);
+        if (end == std::string::npos) end = keys.size();
+        if (end > start) out.push_back(keys.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
 constexpr size_t kSymbolColumns = 4;
 
 std::string scriptStyle(const LanguageSheet& sheet) {
@@ -87,6 +99,38 @@ std::string conjunctAdvice(const LanguageSheet& sheet) {
            "non-joiner.</p>\n";
 }
 
+std::string joinerAdvice(const LanguageSheet& sheet) {
+    if (sheet.joiners.empty()) return {};
+    std::string out =
+        "<h3>Joiners</h3>\n<p>Two invisible characters decide how letters join: the zero width "
+        "non-joiner keeps a virama visible and the letters apart, as at the end of a loanword "
+        "or inside a compound; the zero width joiner asks for the joined or the older form. "
+        "They type nothing you can see, and do not end the word.</p>\n"
+        "<table>\n<tr><th>Keys</th><th>Character</th></tr>\n";
+    for (const SheetRow& row : sheet.joiners)
+        out += "<tr><td>" + keysHtml(row.keys) + "</td><td>" + escaped(row.note) + "</td></tr>\n";
+    return out +
+           "</table>\n<p>The keys themselves followed by <kbd>-</kbd>, or typed twice, type "
+           "the Latin characters.</p>\n";
+}
+
+std::string silentLetterAdvice(const LanguageSheet& sheet) {
+    if (sheet.silentLetters.empty()) return {};
+    std::string out = "<p>These letters type nothing on their own; they begin longer keys:";
+    for (size_t i = 0; i < sheet.silentLetters.size(); ++i) {
+        const SheetRow& row = sheet.silentLetters[i];
+        out += std::string(i == 0 ? " " : "; ") + "<kbd>" + escaped(row.keys.front()) +
+               "</kbd> begins " + keysHtml(splitKeys(row.note));
+    }
+    return out + ".</p>\n";
+}
+
+std::string notes(const LanguageSheet& sheet) {
+    std::string out;
+    for (const std::string& note : sheet.notes) out += "<p>" + note + "</p>\n";
+    return out;
+}
+
 std::string sheetSection(const LanguageSheet& sheet, bool withPicture) {
     const std::string name = escaped(sheet.language);
     std::string out = "<div class=\"language\" style=\"" + scriptStyle(sheet) + "\">\n";
@@ -108,15 +152,17 @@ std::string sheetSection(const LanguageSheet& sheet, bool withPicture) {
             "<p>At the start of a word a vowel key types the vowel itself; after a consonant it "
             "types the vowel sign.</p>\n" +
             vowelTable(sheet);
-    out += "<h3>Consonants</h3>\n" + consonantAdvice(sheet) +
+    out += "<h3>Consonants</h3>\n" + consonantAdvice(sheet) + silentLetterAdvice(sheet) +
            pairTable(sheet.consonants, kConsonantColumns, "Letter");
     if (!sheet.signs.empty()) out += "<h3>Signs</h3>\n" + signTable(sheet);
     out += "<h3>Conjuncts</h3>\n" + conjunctAdvice(sheet);
     if (!sheet.conjuncts.empty()) out += pairTable(sheet.conjuncts, kConsonantColumns, "Conjunct");
+    out += joinerAdvice(sheet);
     out += "<h3>Digits and symbols</h3>\n<p>A digit types the " + escaped(sheet.script) +
            " digit and a digit followed by <kbd>-</kbd> the Latin one; the option \"Output digits "
            "in English only\" exchanges the two.</p>\n" +
            pairTable(sheet.symbols, kSymbolColumns, "Text");
+    if (!sheet.notes.empty()) out += "<h3>Good to know</h3>\n" + notes(sheet);
     out += "<h3>Examples</h3>\n" + exampleTable(sheet);
     return out + "</div>\n";
 }

@@ -7,17 +7,49 @@ namespace {
 constexpr std::string_view kDevanagari = "Noto Sans Devanagari";
 constexpr std::string_view kBengali = "Noto Sans Bengali";
 
+// Notes name keys in braces; the help shows what those keys type.
+constexpr std::string_view kOiAuNote =
+    "After a consonant <kbd>oi</kbd> and <kbd>ou</kbd> (or <kbd>au</kbd>) are the vowel signs "
+    "{koi} and {kou}. For a consonant followed by the vowel letters, end its inherent vowel with "
+    "<kbd>-</kbd>: <kbd>mo-i</kbd> types {mo-i}, while <kbd>moi</kbd> types {moi}.";
+constexpr std::string_view kOdiaAiAuNote =
+    "After a consonant <kbd>ai</kbd> and <kbd>au</kbd> are the vowel signs {kai} and {kau}. For a "
+    "consonant followed by the vowel letters, end its inherent vowel with <kbd>-</kbd>: "
+    "<kbd>na-i</kbd> types {na-i}, while <kbd>nai</kbd> types {nai}.";
+constexpr std::string_view kGurmukhiClusterNote =
+    "Two consonants typed one after another stand side by side, as Gurmukhi writes them: "
+    "<kbd>namaste</kbd> types {namaste} and <kbd>skUl</kbd> {skUl}. Only <kbd>r</kbd>, "
+    "<kbd>h</kbd>, <kbd>v</kbd> and <kbd>y</kbd> join the consonant before them as subjoined "
+    "letters: <kbd>prem</kbd> types {prem}. Type <kbd>-</kbd> between two consonants to show "
+    "the virama: <kbd>s-t</kbd> types {s-t}.";
+constexpr std::string_view kTamilSignNote =
+    "The day, month, year, debit, credit, as above, rupee and number signs (<kbd>Dy</kbd>, "
+    "<kbd>Mo</kbd>, <kbd>Yr</kbd>, <kbd>Db</kbd>, <kbd>Cr</kbd>, <kbd>Ab</kbd>, <kbd>Rs-</kbd>, "
+    "<kbd>No</kbd>) stand where a word starts; inside a word their keys type the letters they "
+    "spell: <kbd>lAbam</kbd> types {lAbam}. <kbd>No-</kbd> types the letters {No-} anywhere.";
+constexpr std::string_view kChilluNote =
+    "At the end of a syllable <kbd>n</kbd>, <kbd>N</kbd>, <kbd>r</kbd>, <kbd>l</kbd> and "
+    "<kbd>L</kbd> become the chillu letters by themselves (<kbd>avan</kbd> types {avan}, "
+    "<kbd>avar</kbd> {avar}), and <kbd>m</kbd> becomes the anusvara (<kbd>maram</kbd> types "
+    "{maram}); the vowel or joining consonant that follows turns them back (<kbd>avane</kbd> "
+    "types {avane}). Type <kbd>-</kbd> after them to keep the consonant with its virama: "
+    "<kbd>avan-</kbd> types {avan-}. The older spelling of a chillu, the consonant with virama "
+    "and a zero width joiner, is <kbd>-`</kbd> after the consonant: <kbd>avar-`</kbd> types "
+    "{avar-`}.";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
      kBengali,
      "o",
-     {{"oxom", "Assam"}, {"pani", "water"}, {"ghor", "house"}, {"ami", "we"}}},
+     {{"oxom", "Assam"}, {"pani", "water"}, {"ghor", "house"}, {"ami", "we"}},
+     {kOiAuNote}},
     {u"Bengali",
      "Bengali",
      kBengali,
      "ba",
-     {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}}},
+     {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}},
+     {kOiAuNote}},
     {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}},
     {u"Dogri",
      "Devanagari",
@@ -54,8 +86,14 @@ const std::vector<LanguageSamples> kSamples = {
      "Malayalam",
      "Noto Sans Malayalam",
      "ma",
-     {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}}},
-    {u"Manipuri", "Bengali", kBengali, "mo", {{"moNipurI", "Manipuri"}, {"lairik", "book"}}},
+     {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}},
+     {kChilluNote}},
+    {u"Manipuri",
+     "Bengali",
+     kBengali,
+     "mo",
+     {{"moNipurI", "Manipuri"}, {"lairik", "book"}},
+     {kOiAuNote}},
     {u"Marathi",
      "Devanagari",
      kDevanagari,
@@ -76,12 +114,18 @@ const std::vector<LanguageSamples> kSamples = {
      kDevanagari,
      "ne",
      {{"nepAlI", "Nepali"}, {"pAnI", "water"}, {"namaste", "hello"}}},
-    {u"Odia", "Odia", "Noto Sans Oriya", "o", {{"oD*iA", "Odia"}, {"pANi", "water"}}},
+    {u"Odia",
+     "Odia",
+     "Noto Sans Oriya",
+     "o",
+     {{"oD*iA", "Odia"}, {"pANi", "water"}},
+     {kOdiaAiAuNote}},
     {u"Punjabi",
      "Gurmukhi",
      "Noto Sans Gurmukhi",
      "pa",
-     {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}}},
+     {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}},
+     {kGurmukhiClusterNote}},
     {u"Sanskrit",
      "Devanagari",
      kDevanagari,
@@ -106,7 +150,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Tamil",
      "Noto Sans Tamil",
      "tha",
-     {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}}},
+     {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}},
+     {kTamilSignNote}},
     {u"Telugu",
      "Telugu",
      "Noto Sans Telugu",

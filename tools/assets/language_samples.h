@@ -21,6 +21,7 @@ struct LanguageSamples {
     std::string_view fontFamily;
     std::string_view iconKeys;
     std::vector<ExampleWord> examples;
+    std::vector<std::string_view> notes = {};  // help paragraphs, in HTML
 };
 
 // The samples of a registered language; null for any other name.

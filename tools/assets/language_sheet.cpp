@@ -1,11 +1,15 @@
 #include "language_sheet.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "language_samples.h"
 #include "typist.h"
+#include "utf.h"
 
 namespace talvorn::assets {
 
@@ -47,9 +51,22 @@ Text scriptTextOnly(Text text) {
     return hasAscii(text) ? Text() : text;
 }
 
+// A consonant sign that begins with a letter is a consonant that joins without
+// a virama (as Gurmukhi's do); one that begins with a mark (the virama of a
+// ya-phala, a yakash) is a sign.
+bool isLetterConsonantSign(const CRule& rule) {
+    if (rule.kind != ConsonantSign || rule.category != Consonant || rule.output.empty())
+        return false;
+    UChar32 first = 0;
+    int32_t at = 0;
+    U16_NEXT(rule.output.data(), at, int32_t(rule.output.size()), first);
+    return u_isalpha(first);
+}
+
 Section sectionOf(const std::vector<CRule>& rules) {
     if (hasKind(rules, Vowel)) return Section::Vowel;
-    if (hasKind(rules, Consonant)) return Section::Consonant;
+    if (hasKind(rules, Consonant) || std::any_of(rules.begin(), rules.end(), isLetterConsonantSign))
+        return Section::Consonant;
     if (std::all_of(rules.begin(), rules.end(), [](const CRule& r) { return r.kind == Symbol; }))
         return Section::Symbol;
     return Section::Sign;
@@ -122,12 +139,20 @@ std::string inherentVowelKey(const CIndicEngine& engine) {
     return {};
 }
 
+bool isJoiner(const Text& text) {
+    return text == u"\u200C" || text == u"\u200D";
+}
+
 void addRuleRows(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
                  const LineTypist& typist) {
-    RowGrouper vowels, consonants, signs, symbols;
+    RowGrouper vowels, consonants, signs, symbols, joiners;
     const Text consonant = typist.typed(sheet.sampleConsonantKey);
     for (const KeyedRules& key : keys) {
         const Text typed = typist.typed(key.key);
+        if (isJoiner(typed)) {
+            joiners.add(key.key, typed, {});
+            continue;
+        }
         const Text alone = scriptTextOnly(typed);
         Text after = key.standalone
                          ? Text()
@@ -152,6 +177,25 @@ void addRuleRows(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
     sheet.consonants = consonants.rows();
     sheet.signs = signs.rows();
     sheet.symbols = symbols.rows();
+    sheet.joiners = joiners.rows();
+    for (SheetRow& row : sheet.joiners)
+        row.note = row.alone == u"\u200C" ? "zero width non-joiner" : "zero width joiner";
+}
+
+// Letters that are the first key of longer keys but type nothing by themselves.
+void addSilentLetters(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
+                      const LineTypist& typist) {
+    for (const KeyCap& cap : sheet.keyCaps) {
+        const bool letter =
+            (cap.key >= 'a' && cap.key <= 'z') || (cap.key >= 'A' && cap.key <= 'Z');
+        if (!letter || !typist.typed(std::string(1, cap.key)).empty()) continue;
+        std::string longer;
+        for (const KeyedRules& key : keys)
+            if (key.key.size() > 1 && key.key[0] == cap.key && key.section != Section::Symbol)
+                longer += (longer.empty() ? "" : " ") + key.key;
+        if (!longer.empty())
+            sheet.silentLetters.push_back({{std::string(1, cap.key)}, {}, {}, longer});
+    }
 }
 
 void addKeyCaps(LanguageSheet& sheet, const LineTypist& typist) {
@@ -179,6 +223,23 @@ void addExamples(LanguageSheet& sheet, const LanguageSamples& samples, const Lin
     for (const ExampleWord& word : samples.examples)
         sheet.examples.push_back(
             {{std::string(word.keys)}, typist.typed(word.keys), {}, std::string(word.meaning)});
+}
+
+// A note names keys in braces; each {keys} becomes the text those keys type.
+std::string withTypedTexts(std::string_view note, const LineTypist& typist) {
+    std::string out;
+    for (size_t at = 0; at < note.size();) {
+        const size_t open = note.find('{', at);
+        const size_t close = open == std::string_view::npos ? open : note.find('}', open);
+        if (close == std::string_view::npos) {
+            out += note.substr(at);
+            break;
+        }
+        out += note.substr(at, open - at);
+        out += toUtf8(typist.typed(note.substr(open + 1, close - open - 1)));
+        at = close + 1;
+    }
+    return out;
 }
 
 }  // namespace
@@ -212,8 +273,11 @@ LanguageSheet buildSheet(TextView language) {
     sheet.inherentVowelKey = inherentVowelKey(engine);
     addKeyCaps(sheet, typist);
     addRuleRows(sheet, keys, typist);
+    addSilentLetters(sheet, keys, typist);
     addConjuncts(sheet, typist);
     addExamples(sheet, *samples, typist);
+    for (std::string_view note : samples->notes)
+        sheet.notes.push_back(withTypedTexts(note, typist));
     return sheet;
 }
 

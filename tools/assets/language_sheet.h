@@ -43,7 +43,11 @@ struct LanguageSheet {
     std::vector<SheetRow> signs;
     std::vector<SheetRow> symbols;
     std::vector<SheetRow> conjuncts;
+    std::vector<SheetRow> joiners;  // keys that type a zero width (non-)joiner alone
     std::vector<SheetRow> examples;
+    std::vector<std::string> notes;  // what a user of the language should know beyond the tables
+    std::vector<SheetRow>
+        silentLetters;  // a letter that types nothing alone; note: the keys it begins
 };
 
 // The help name the plug-in gives a language: "talvornindic-" and the name up

@@ -36,6 +36,7 @@ std::string sheetText(const LanguageSheet& sheet) {
     addRows(out, "sign", sheet.signs);
     addRows(out, "symbol", sheet.symbols);
     addRows(out, "conjunct", sheet.conjuncts);
+    addRows(out, "joiner", sheet.joiners);
     addRows(out, "example", sheet.examples);
     return out;
 }

@@ -15,7 +15,7 @@ constexpr int kUsageError = 2;
 
 const char* kUsage =
     "usage: talvorn type --language NAME [--digits-latin] [--full-letters] [--smart-backspace]\n"
-    "                    [--typing-rule Anusvar|Panchamakshar] [KEYS...]\n"
+    "                    [--normalized] [--typing-rule Anusvar|Panchamakshar] [KEYS...]\n"
     "       talvorn edits --language NAME [options as for type] KEYS\n"
     "       talvorn languages\n"
     "In KEYS, \\b stands for Backspace. Without KEYS, type reads standard input line by line.\n";
@@ -25,6 +25,7 @@ struct Options {
     bool digitsLatin = false;
     bool fullLetters = false;
     bool smartBackspace = false;
+    bool normalized = false;
     std::optional<std::string> typingRule;
     std::vector<std::string> keys;
 };
@@ -51,6 +52,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             options.fullLetters = true;
         } else if (argument == "--smart-backspace") {
             options.smartBackspace = true;
+        } else if (argument == "--normalized") {
+            options.normalized = true;
         } else if (argument == "--typing-rule") {
             auto rule = value();
             if (!rule) return std::nullopt;
@@ -63,7 +66,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         } else if (argument.size() > 1 && argument.rfind("--", 0) == 0) {
             err << "talvorn: unknown option '" << argument
                 << "'; accepted options: --language, --digits-latin, --full-letters, "
-                   "--smart-backspace, --typing-rule\n";
+                   "--smart-backspace, --normalized, --typing-rule\n";
             return std::nullopt;
         } else {
             options.keys.push_back(argument);
@@ -97,6 +100,7 @@ std::unique_ptr<CIndicEngine> engineFor(const Options& options, std::ostream& er
     engine->DigitInEnglish = options.digitsLatin;
     engine->OutputFullLetter = options.fullLetters;
     engine->BackspaceEnabled = options.smartBackspace;
+    engine->OutputNormalized = options.normalized;
     engine->rebuildLanguageRegistry();
     engine->switchLanguage(language);
     return engine;
