@@ -1,6 +1,7 @@
 #include "settings_menu.h"
 
 #include <algorithm>
+#include <span>
 
 #include "settings_lines.h"
 
@@ -19,6 +20,10 @@ const OptionRow kOptions[] = {
     {u"DigitInEnglish",   "Output digits in English only"},
     {u"OutputFullLetter", "Output full letters for Kannada, Malayalam, Sanskrit, Santali, Sora, Tamil, and Telugu"},
     {u"BackspaceEnabled", "Smart handling of Backspace key"},
+};
+// The check items the plug-in writes after its typing rules.
+const OptionRow kOptionsAfterTypingRules[] = {
+    {u"OutputNormalized", "Type normalised (NFC) text"},
 };
 // clang-format on
 
@@ -93,6 +98,8 @@ bool SettingsFile::write(const std::filesystem::path& path,
         lines.emplace_back(option.key, flag(option.key) ? u"1" : u"0");
     for (const TypingRuleRow& rule : kTypingRules)
         lines.emplace_back(rule.key, value(rule.key, kRuleValues[0]));
+    for (const OptionRow& option : kOptionsAfterTypingRules)
+        lines.emplace_back(option.key, flag(option.key) ? u"1" : u"0");
     for (const auto& setting : settings_) {
         bool known = std::any_of(lines.begin(), lines.end(), [&](const SettingLine& line) {
             return line.first == setting.first;
@@ -106,12 +113,15 @@ bool SettingsFile::write(const std::filesystem::path& path,
 
 std::vector<MenuItem> buildMenu(const std::u16string& language, const SettingsFile& settings) {
     std::vector<MenuItem> menu;
-    for (const OptionRow& option : kOptions)
+    auto addToggle = [&](const OptionRow& option) {
         menu.push_back({MenuItem::Kind::Toggle,
                         narrow(option.key),
                         option.label,
                         settings.flag(option.key),
                         {}});
+    };
+    for (const OptionRow& option : kOptions) addToggle(option);
+    for (const OptionRow& option : kOptionsAfterTypingRules) addToggle(option);
     for (const TypingRuleRow& rule : kTypingRules) {
         if (language != rule.language) continue;
         MenuItem submenu{MenuItem::Kind::Submenu, narrow(rule.key), rule.label, false, {}};
@@ -132,9 +142,12 @@ std::vector<MenuItem> buildMenu(const std::u16string& language, const SettingsFi
 MenuChoice menuChoice(const std::string& name, bool checked) {
     if (name == kShowKeyboard) return {MenuChoice::Action::ShowKeyboard, {}, {}};
     if (name == kHelp) return {MenuChoice::Action::ShowHelp, {}, {}};
-    for (const OptionRow& option : kOptions)
-        if (name == narrow(option.key))
-            return {MenuChoice::Action::ChangeSetting, option.key, checked ? u"1" : u"0"};
+    for (std::span<const OptionRow> options :
+         {std::span<const OptionRow>(kOptions),
+          std::span<const OptionRow>(kOptionsAfterTypingRules)})
+        for (const OptionRow& option : options)
+            if (name == narrow(option.key))
+                return {MenuChoice::Action::ChangeSetting, option.key, checked ? u"1" : u"0"};
     size_t separator = name.find(kRuleSeparator);
     if (separator == std::string::npos || !checked) return {};
     std::u16string key = widen(name.substr(0, separator));

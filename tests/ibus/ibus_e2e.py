@@ -295,6 +295,7 @@ def the_menu(desktop, failures):
         ("OutputFullLetter", 0, "Output full letters for Kannada, Malayalam, Sanskrit, "
                                 "Santali, Sora, Tamil, and Telugu"),
         ("BackspaceEnabled", 0, "Smart handling of Backspace key"),
+        ("OutputNormalized", 0, "Type normalised (NFC) text"),
         ("HindiTypingRule", 0, "Hindi Typing Rule"),
         ("  HindiTypingRule:Anusvar", 1, "Anusvar"),
         ("  HindiTypingRule:Panchamakshar", 0, "Panchamakshar"),
@@ -306,8 +307,8 @@ def the_menu(desktop, failures):
     desktop.ask("focus view")
     rows = menu_where(desktop, lambda names: names and "HindiTypingRule" not in names)
     failures.check("the Tamil menu has no typing rule", [row[0] for row in rows],
-                   ["DigitInEnglish", "OutputFullLetter", "BackspaceEnabled", "ShowKeyboard",
-                    "Help"])
+                   ["DigitInEnglish", "OutputFullLetter", "BackspaceEnabled", "OutputNormalized",
+                    "ShowKeyboard", "Help"])
 
 
 def menu_where(desktop, condition):
@@ -354,7 +355,8 @@ def settings_menu(desktop, failures, bin_folder):
                    "Konkani,Maithili,Malayalam,Manipuri,Marathi,Marathi Modi,Meitei,Nepali,Odia,"
                    "Punjabi,Sanskrit,Santali,Sindhi,Sora,Tamil,Telugu\r\nDigitInEnglish=0\r\n"
                    "OutputFullLetter=0\r\nBackspaceEnabled=1\r\nHindiTypingRule=Anusvar\r\n"
-                   "KannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n")
+                   "KannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n"
+                   "OutputNormalized=0\r\n")
     for language, keys in SMART_BACKSPACE:
         in_every_widget(desktop, failures, language, keys, "smart Backspace", "--smart-backspace")
     desktop.use("Hindi")

@@ -37,7 +37,8 @@ TEST_F(SettingsMenu, ANewFileHoldsEverySettingInThePluginsOrder) {
         contents(),
         "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=0\r\nOutputFullLetter="
         "0\r\nBackspaceEnabled=1\r\n"
-        "HindiTypingRule=Anusvar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n");
+        "HindiTypingRule=Anusvar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n"
+        "OutputNormalized=0\r\n");
 }
 
 TEST_F(SettingsMenu, AChangeKeepsTheOtherValuesAndLinesOfTheFile) {
@@ -53,7 +54,7 @@ TEST_F(SettingsMenu, AChangeKeepsTheOtherValuesAndLinesOfTheFile) {
         "SelectedLanguages=Sora\r\nDigitInEnglish=0\r\nOutputFullLetter=1\r\nBackspaceEnabled=0\r\n"
         "HindiTypingRule=Anusvar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Panchamakshar "
         "\r\n"
-        "FutureSetting=x=y\r\n");
+        "OutputNormalized=0\r\nFutureSetting=x=y\r\n");
 }
 
 TEST_F(SettingsMenu, AFileThatCannotBeWrittenIsReported) {
@@ -68,18 +69,18 @@ TEST_F(SettingsMenu, TheMenuShowsTheFilesValuesAndTheTypingRuleOfItsLanguageOnly
     std::vector<MenuItem> hindi = buildMenu(u"Hindi", settings);
     std::vector<std::string> names;
     for (const MenuItem& item : hindi) names.push_back(item.name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"DigitInEnglish", "OutputFullLetter", "BackspaceEnabled",
-                                        "HindiTypingRule", "ShowKeyboard", "Help"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DigitInEnglish", "OutputFullLetter",
+                                               "BackspaceEnabled", "OutputNormalized",
+                                               "HindiTypingRule", "ShowKeyboard", "Help"}));
     EXPECT_TRUE(hindi[0].checked);
     EXPECT_FALSE(hindi[2].checked) << "only a value starting with 1 is on";
-    ASSERT_EQ(hindi[3].children.size(), 2u);
-    EXPECT_FALSE(hindi[3].children[0].checked);
-    EXPECT_TRUE(hindi[3].children[1].checked) << "anything but Anusvar is shown as Panchamakshar";
-    EXPECT_EQ(hindi[3].children[1].name, "HindiTypingRule:Panchamakshar");
+    ASSERT_EQ(hindi[4].children.size(), 2u);
+    EXPECT_FALSE(hindi[4].children[0].checked);
+    EXPECT_TRUE(hindi[4].children[1].checked) << "anything but Anusvar is shown as Panchamakshar";
+    EXPECT_EQ(hindi[4].children[1].name, "HindiTypingRule:Panchamakshar");
 
-    EXPECT_EQ(buildMenu(u"Kannada", settings)[3].name, "KannadaTypingRule");
-    EXPECT_EQ(buildMenu(u"Tamil", settings).size(), 5u);
+    EXPECT_EQ(buildMenu(u"Kannada", settings)[4].name, "KannadaTypingRule");
+    EXPECT_EQ(buildMenu(u"Tamil", settings).size(), 6u);
 }
 
 TEST(MenuChoice, EachItemAsksForItsChange) {
@@ -94,6 +95,7 @@ TEST(MenuChoice, EachItemAsksForItsChange) {
     const Case cases[] = {
         {"BackspaceEnabled",                 true,  Action::ChangeSetting, u"BackspaceEnabled", u"1"},
         {"DigitInEnglish",                   false, Action::ChangeSetting, u"DigitInEnglish",   u"0"},
+        {"OutputNormalized",                 true,  Action::ChangeSetting, u"OutputNormalized", u"1"},
         {"KashmiriTypingRule:Panchamakshar", true,  Action::ChangeSetting, u"KashmiriTypingRule", u"Panchamakshar"},
         {"HindiTypingRule:Anusvar",          false, Action::None,          u"", u""},  // the item left
         {"HindiTypingRule:Bogus",            true,  Action::None,          u"", u""},
