@@ -16,7 +16,8 @@ const char* kHindiWords =
     "namaste aap kaise hain main theek hoon hindI bhaarat desh hamaaraa ghar paanI khaanaa "
     "kitaab pustak vidyaalaya shikShaa sarakaar samaachaar prashn uttar sundar gaanaa sangIt "
     "kaam din raat subah shaam mitra parivaar bachche maataa pitaa bhaaI bahan duniyaa "
-    "ingland amerikaa dillI mumbaI kolkaataa chennaI 2026 rupaye Rs. 150 | dhanyavaad, phir milenge. ";
+    "ingland amerikaa dillI mumbaI kolkaataa chennaI 2026 rupaye Rs. 150 | dhanyavaad, phir "
+    "milenge. ";
 const char* kTamilWords =
     "vaNakkam eppadi irukkiReergaL naan nalamaaga irukkiREn thamizh naadu veedu thaNNeer "
     "saappaadu puththagam paLLi kalvi arasu seidhi kELvi badhil azhagu paadal isai "
@@ -44,14 +45,15 @@ void typeStream(benchmark::State& state, const char16_t* language, const char* w
         for (uint32_t key : stream) benchmark::DoNotOptimize(engine.processKey(key, false, false));
     }
     state.counters["ns_per_key"] =
-        benchmark::Counter(double(stream.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(stream.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
 }
 
 const char16_t* const kLanguages[] = {
-    u"Assamese", u"Bengali", u"Bodo", u"Dogri", u"Gujarati", u"Hindi", u"Kannada", u"Kashmiri",
-    u"Konkani", u"Maithili", u"Malayalam", u"Manipuri", u"Marathi", u"Marathi Modi", u"Meitei",
-    u"Nepali", u"Odia", u"Punjabi", u"Sanskrit", u"Santali", u"Sindhi", u"Sora", u"Tamil", u"Telugu"};
+    u"Assamese", u"Bengali",      u"Bodo",    u"Dogri",    u"Gujarati",  u"Hindi",
+    u"Kannada",  u"Kashmiri",     u"Konkani", u"Maithili", u"Malayalam", u"Manipuri",
+    u"Marathi",  u"Marathi Modi", u"Meitei",  u"Nepali",   u"Odia",      u"Punjabi",
+    u"Sanskrit", u"Santali",      u"Sindhi",  u"Sora",     u"Tamil",     u"Telugu"};
 
 std::string nameOf(const char16_t* language) {
     std::string name;
@@ -77,13 +79,16 @@ void registerAll() {
     benchmark::RegisterBenchmark("processKey/Tamil", typeStream, u"Tamil", kTamilWords)
         ->Unit(benchmark::kMillisecond);
     for (const char16_t* language : kLanguages) {
-        if (std::u16string_view(language) == u"Hindi" || std::u16string_view(language) == u"Tamil") continue;
+        if (std::u16string_view(language) == u"Hindi" || std::u16string_view(language) == u"Tamil")
+            continue;
         const char* words = kGeneralWords;
-        benchmark::RegisterBenchmark(("processKey/" + nameOf(language)).c_str(), typeStream, language, words)
+        benchmark::RegisterBenchmark(("processKey/" + nameOf(language)).c_str(), typeStream,
+                                     language, words)
             ->Unit(benchmark::kMillisecond);
     }
     for (const char16_t* language : kLanguages)
-        benchmark::RegisterBenchmark(("switchLanguage/" + nameOf(language)).c_str(), switchTo, language)
+        benchmark::RegisterBenchmark(("switchLanguage/" + nameOf(language)).c_str(), switchTo,
+                                     language)
             ->Unit(benchmark::kMicrosecond);
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Talvorn every way it ships and runs every test:
+# Checks that every C++ file is laid out as .clang-format says, then builds Talvorn every way
+# it ships and runs every test:
 #   1. native build: unit tests of the engine, rule sets, command line, host core
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer build: the same tests
 #   3. libFuzzer targets (clang): each runs FUZZ_SECONDS (30) from its seeds; a crashing
@@ -48,6 +49,7 @@ windows() {
         tests/windows/check_binaries.sh build/windows
 }
 
+stage "C++ files follow .clang-format" tools/check-format.sh
 stage "native build and unit tests" native
 stage "sanitizer build and unit tests" sanitized
 stage "fuzz targets" fuzzing

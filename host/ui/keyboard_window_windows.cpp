@@ -176,8 +176,9 @@ void runCommand(HWND window, WPARAM wParam) {
     TalvornIMEKBDlg* object = windowObject(window);
     if (object == nullptr) return;
     if (LOWORD(wParam) == IDC_HIDE_AT_START && HIWORD(wParam) == BN_CLICKED) {
-        object->app().reportSave(storeHideKeyboard(
-            object->app().settings(), IsDlgButtonChecked(window, IDC_HIDE_AT_START) == BST_CHECKED));
+        object->app().reportSave(
+            storeHideKeyboard(object->app().settings(),
+                              IsDlgButtonChecked(window, IDC_HIDE_AT_START) == BST_CHECKED));
     } else if (LOWORD(wParam) == IDC_DETAILED_HELP && HIWORD(wParam) == BN_CLICKED) {
         showHelp(object->app());
     }

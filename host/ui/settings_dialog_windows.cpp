@@ -28,7 +28,7 @@ struct TalvornIMESettingsDlg {
     HWND window = nullptr;
     HINSTANCE instance = nullptr;
     TalvornIMEDlg* app = nullptr;
-    bool closing = false;  // the pages are being told OK or Cancel
+    bool closing = false;            // the pages are being told OK or Cancel
     bool startsWithWindows = false;  // what the host page's Run value box showed at first
 };
 

@@ -20,8 +20,12 @@ std::filesystem::path settingsFolder() {
 
 namespace {
 
-__attribute__((constructor)) void onLibraryLoad() { createPluginEngine(); }
-__attribute__((destructor)) void onLibraryUnload() { destroyPluginEngine(); }
+__attribute__((constructor)) void onLibraryLoad() {
+    createPluginEngine();
+}
+__attribute__((destructor)) void onLibraryUnload() {
+    destroyPluginEngine();
+}
 
 }  // namespace
 
@@ -29,4 +33,6 @@ __attribute__((destructor)) void onLibraryUnload() { destroyPluginEngine(); }
 
 void reportUnexpectedLanguageName() {}
 
-extern "C" TalvornWindow getSettingsDialog(TalvornWindow) { return nullptr; }
+extern "C" TalvornWindow getSettingsDialog(TalvornWindow) {
+    return nullptr;
+}

@@ -19,7 +19,8 @@ std::filesystem::path executableFolder() {
     DWORD length = GetModuleFileNameW(nullptr, program, 500);
     std::wstring path(program, length);
     size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::filesystem::path() : std::filesystem::path(path.substr(0, slash + 1));
+    return slash == std::wstring::npos ? std::filesystem::path()
+                                       : std::filesystem::path(path.substr(0, slash + 1));
 }
 
 std::filesystem::path settingsFolder() {

@@ -42,7 +42,9 @@ void guarded(Action&& action) noexcept {
 
 }  // namespace
 
-CIndicEngine* pluginEngine() { return theEngine; }
+CIndicEngine* pluginEngine() {
+    return theEngine;
+}
 
 void createPluginEngine() {
     guarded([] {
@@ -81,7 +83,9 @@ void getLanguage(TalvornChar* buffer) {
     });
 }
 
-void getHelp(TalvornChar* buffer) { copyOut(buffer, u"TalvornIME-TalvornIndicHelp.chm"); }
+void getHelp(TalvornChar* buffer) {
+    copyOut(buffer, u"TalvornIME-TalvornIndicHelp.chm");
+}
 
 void getHelpPage(TalvornChar* buffer) {
     guarded([&] { copyOut(buffer, helpName(u".html")); });
@@ -91,7 +95,9 @@ void getHelpImage(TalvornChar* buffer) {
     guarded([&] { copyOut(buffer, helpName(u".gif")); });
 }
 
-void getKBName(TalvornChar* buffer) { copyOut(buffer, u"Talvorn Indic"); }
+void getKBName(TalvornChar* buffer) {
+    copyOut(buffer, u"Talvorn Indic");
+}
 
 void setLanguage(const TalvornChar* name) {
     guarded([&] {
@@ -130,20 +136,30 @@ void reset(void) {
     });
 }
 
-int32_t getMaxStrLen(void) { return TalvornMaxStrLen; }
-
-void getKBVersion(TalvornChar* buffer) { copyOut(buffer, u"4.0.2"); }
-
-void getKBDescription(TalvornChar* buffer) {
-    copyOut(buffer,
-            u"Talvorn Indic types what you spell as it sounds, by the phonetic rule to type in Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
-            u"Kannada, Kashmiri, Konkani, Maithili, Malayalam, Manipuri, Marathi (Devanagari/Modi), "
-            u"Meitei, Nepali, Odia, Punjabi, Sanskrit, Santali (Ol Chiki), Sindhi, Sora, Tamil and "
-            u"Telugu languages.");
+int32_t getMaxStrLen(void) {
+    return TalvornMaxStrLen;
 }
 
-void getKBCopyright(TalvornChar* buffer) { copyOut(buffer, u"Copyright (C) 2026 Talvorn"); }
+void getKBVersion(TalvornChar* buffer) {
+    copyOut(buffer, u"4.0.2");
+}
 
-void getSystemVersion(TalvornChar* buffer) { copyOut(buffer, u"0206"); }
+void getKBDescription(TalvornChar* buffer) {
+    copyOut(
+        buffer,
+        u"Talvorn Indic types what you spell as it sounds, by the phonetic rule to type in "
+        u"Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
+        u"Kannada, Kashmiri, Konkani, Maithili, Malayalam, Manipuri, Marathi (Devanagari/Modi), "
+        u"Meitei, Nepali, Odia, Punjabi, Sanskrit, Santali (Ol Chiki), Sindhi, Sora, Tamil and "
+        u"Telugu languages.");
+}
+
+void getKBCopyright(TalvornChar* buffer) {
+    copyOut(buffer, u"Copyright (C) 2026 Talvorn");
+}
+
+void getSystemVersion(TalvornChar* buffer) {
+    copyOut(buffer, u"0206");
+}
 
 }  // extern "C"

@@ -9,7 +9,7 @@
 namespace talvorn {
 
 class StateChain {
-public:
+  public:
     size_t size() const { return size_; }
     StateRef& operator[](size_t position) { return ring_[(head_ + position) & mask()]; }
     const StateRef& operator[](size_t position) const { return ring_[(head_ + position) & mask()]; }
@@ -46,7 +46,7 @@ public:
         --size_;
     }
 
-private:
+  private:
     size_t mask() const { return ring_.size() - 1; }
     void makeRoom() {
         if (size_ < ring_.size()) return;

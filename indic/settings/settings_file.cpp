@@ -6,11 +6,17 @@ namespace talvorn {
 
 namespace {
 
-bool isTrue(const Text& value) { return !value.empty() && value[0] == u'1'; }
-Text flag(bool value) { return value ? u"1" : u"0"; }
+bool isTrue(const Text& value) {
+    return !value.empty() && value[0] == u'1';
+}
+Text flag(bool value) {
+    return value ? u"1" : u"0";
+}
 
 }  // namespace
 
+// One line a setting, in the order the file is written.
+// clang-format off
 void CIndicEngine::loadSettings() {
     readSettingLines(settingsPath_, [this](const Text& key, const Text& value) {
         if (key == u"SelectedLanguages") SelectedLanguages = value;
@@ -36,11 +42,15 @@ bool CIndicEngine::saveSettings() const {
                                          {u"OutputNormalized", flag(OutputNormalized)},
                                      });
 }
+// clang-format on
 
 void CIndicEngine::setTypingRule(TextView language, TextView value) {
-    if (language == u"Hindi") HindiTypingRule = Text(value);
-    else if (language == u"Kannada") KannadaTypingRule = Text(value);
-    else if (language == u"Kashmiri") KashmiriTypingRule = Text(value);
+    if (language == u"Hindi")
+        HindiTypingRule = Text(value);
+    else if (language == u"Kannada")
+        KannadaTypingRule = Text(value);
+    else if (language == u"Kashmiri")
+        KashmiriTypingRule = Text(value);
 }
 
 }  // namespace talvorn

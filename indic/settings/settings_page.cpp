@@ -3,16 +3,21 @@
 namespace talvorn {
 
 const std::array<const char16_t*, 24> kLanguageBoxNames = {
-    u"Assamese", u"Bengali", u"Bodo", u"Dogri", u"Gujarati", u"Hindi", u"Kannada", u"Kashmiri",
-    u"Konkani", u"Maithili", u"Malayalam", u"Manipuri", u"Marathi", u"Marathi Modi", u"Meitei",
-    u"Nepali", u"Odia", u"Punjabi", u"Sanskrit", u"Santali", u"Sindhi", u"Sora", u"Tamil", u"Telugu"};
+    u"Assamese", u"Bengali",      u"Bodo",    u"Dogri",    u"Gujarati",  u"Hindi",
+    u"Kannada",  u"Kashmiri",     u"Konkani", u"Maithili", u"Malayalam", u"Manipuri",
+    u"Marathi",  u"Marathi Modi", u"Meitei",  u"Nepali",   u"Odia",      u"Punjabi",
+    u"Sanskrit", u"Santali",      u"Sindhi",  u"Sora",     u"Tamil",     u"Telugu"};
 
 const std::array<const char16_t*, 2> kTypingRuleItems = {u"Anusvar", u"Panchamakshar"};
 
 namespace {
 
-int ruleIndex(const Text& rule) { return rule == u"Anusvar" ? 0 : 1; }
-const char16_t* ruleOf(int index) { return index == 0 ? u"Anusvar" : u"Panchamakshar"; }
+int ruleIndex(const Text& rule) {
+    return rule == u"Anusvar" ? 0 : 1;
+}
+const char16_t* ruleOf(int index) {
+    return index == 0 ? u"Anusvar" : u"Panchamakshar";
+}
 
 }  // namespace
 
@@ -20,7 +25,8 @@ SettingsPageValues settingsPageValues(const CIndicEngine& engine) {
     SettingsPageValues values;
     for (TextView name : splitList(engine.SelectedLanguages, u',')) {
         int32_t box = engine.iconIdOf(name);
-        if (box >= kFirstLanguageBox && box < kFirstLanguageBox + int32_t(values.languageChecked.size()))
+        if (box >= kFirstLanguageBox &&
+            box < kFirstLanguageBox + int32_t(values.languageChecked.size()))
             values.languageChecked[size_t(box - kFirstLanguageBox)] = true;
     }
     values.digitInEnglish = engine.DigitInEnglish;

@@ -17,7 +17,9 @@ void reportIfNotSaved(HWND page, bool saved, const CIndicEngine& engine) {
                 MB_ICONWARNING);
 }
 
-bool isChecked(HWND page, int box) { return SendDlgItemMessageW(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool isChecked(HWND page, int box) {
+    return SendDlgItemMessageW(page, box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
 void setChecked(HWND page, int box, bool checked) {
     SendDlgItemMessageW(page, box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -1,10 +1,10 @@
 // The talvorn command line, run as a user runs it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
@@ -18,7 +18,8 @@ CliRun run(const std::string& arguments, const std::string& input = "") {
     FILE* pipe = popen(command.c_str(), "r");
     CliRun result{"", -1};
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        result.output.append(buffer.data(), n);
     int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -49,15 +50,18 @@ TEST(CommandLine, ListsTheLanguages) {
 }
 
 TEST(CommandLine, MistakesGiveOneLineAndStatusTwo) {
-    for (const char* arguments : {"type --language Klingon k", "type --language Hindi --loud k",
-                                  "type --language Hindi --typing-rule Fast k", "type k", "frobnicate"}) {
+    for (const char* arguments :
+         {"type --language Klingon k", "type --language Hindi --loud k",
+          "type --language Hindi --typing-rule Fast k", "type k", "frobnicate"}) {
         CliRun mistake = run(arguments);
         EXPECT_EQ(mistake.status, 2) << arguments;
-        EXPECT_EQ(std::count(mistake.output.begin(), mistake.output.end(), '\n'), 1) << mistake.output;
+        EXPECT_EQ(std::count(mistake.output.begin(), mistake.output.end(), '\n'), 1)
+            << mistake.output;
     }
     EXPECT_NE(run("type --language Klingon k").output.find("Assamese,"), std::string::npos);
-    EXPECT_NE(run("type --language Hindi --typing-rule Fast k").output.find("Anusvar, Panchamakshar"),
-              std::string::npos);
+    EXPECT_NE(
+        run("type --language Hindi --typing-rule Fast k").output.find("Anusvar, Panchamakshar"),
+        std::string::npos);
 }
 
 }  // namespace

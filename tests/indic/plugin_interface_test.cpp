@@ -10,10 +10,11 @@ namespace {
 
 const std::u16string kNames =
     u"Assamese,Bengali,Bodo,Dogri,Gujarati,Hindi,Kannada,Kashmiri,Konkani,Maithili,Malayalam,"
-    u"Manipuri,Marathi,Marathi Modi,Meitei,Nepali,Odia,Punjabi,Sanskrit,Santali,Sindhi,Sora,Tamil,Telugu";
+    u"Manipuri,Marathi,Marathi Modi,Meitei,Nepali,Odia,Punjabi,Sanskrit,Santali,Sindhi,Sora,"
+    u"Tamil,Telugu";
 
 class PluginInterface : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         plugin.setLanguage(u"Hindi");
         plugin.reset();
@@ -31,10 +32,11 @@ TEST_F(PluginInterface, FixedTextsAndLanguages) {
     EXPECT_EQ(kNames.size(), 185u);
     std::u16string description = plugin.text(plugin.getKBDescription);
     EXPECT_EQ(description.rfind(u"Talvorn Indic", 0), 0u);
-    EXPECT_TRUE(description.ends_with(u"rule to type in Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
-                                      u"Kannada, Kashmiri, Konkani, Maithili, Malayalam, Manipuri, Marathi "
-                                      u"(Devanagari/Modi), Meitei, Nepali, Odia, Punjabi, Sanskrit, Santali "
-                                      u"(Ol Chiki), Sindhi, Sora, Tamil and Telugu languages."));
+    EXPECT_TRUE(description.ends_with(
+        u"rule to type in Assamese, Bengali, Bodo, Dogri, Gujarati, Hindi, "
+        u"Kannada, Kashmiri, Konkani, Maithili, Malayalam, Manipuri, Marathi "
+        u"(Devanagari/Modi), Meitei, Nepali, Odia, Punjabi, Sanskrit, Santali "
+        u"(Ol Chiki), Sindhi, Sora, Tamil and Telugu languages."));
     EXPECT_EQ(plugin.getSettingsDialog(nullptr), nullptr);
 }
 
@@ -72,7 +74,8 @@ TEST_F(PluginInterface, ProcessFillsTheRecordAndNothingBeyondIt) {
     EXPECT_EQ(record[3], 0x0915);
     EXPECT_EQ(record[4], 0xABCD);
     plugin.process('h', false, false, record);
-    EXPECT_EQ((std::vector<uint16_t>(record, record + 4)), (std::vector<uint16_t>{1, 1, 1, 0x0916}));
+    EXPECT_EQ((std::vector<uint16_t>(record, record + 4)),
+              (std::vector<uint16_t>{1, 1, 1, 0x0916}));
 }
 
 TEST_F(PluginInterface, ControlCharactersAndChordsAreNotHandledAndStartANewWord) {
@@ -105,8 +108,8 @@ TEST_F(PluginInterface, BackspaceDependsOnSmartBackspace) {
 }
 
 TEST_F(PluginInterface, SettingsFileBesideTheProgramIsReadAtLoad) {
-    const PluginExports& custom =
-        pluginWithSettingsFile("SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=1\r\njunk\r\n=x\r\n");
+    const PluginExports& custom = pluginWithSettingsFile(
+        "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=1\r\njunk\r\n=x\r\n");
     EXPECT_EQ(custom.text(custom.getEnabledLanguages), u"Hindi,Tamil");
     EXPECT_EQ(custom.text(custom.getLanguages), kNames);
     custom.setLanguage(u"Hindi");

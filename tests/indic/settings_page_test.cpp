@@ -1,9 +1,10 @@
 // The plug-in's settings page as values: filling it from the settings, confirming it.
+#include "settings_page.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "settings_page.h"
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -12,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsPage : public ::testing::Test {
-protected:
+  protected:
     fs::path path = fs::temp_directory_path() /
                     (std::string("talvornindic-page-") +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
@@ -44,15 +45,18 @@ TEST_F(SettingsPage, BoxNamesAgreeWithTheRegistryIds) {
 }
 
 TEST_F(SettingsPage, ConfirmingUnchangedStoresTheLanguagesInBoxOrderOnce) {
-    auto engine = engineReading("SelectedLanguages=Tamil,Hindi,Klingon,,Tamil\r\nHindiTypingRule=Panchamakshar \r\n"
-                                "KashmiriTypingRule=fast\r\n");
+    auto engine = engineReading(
+        "SelectedLanguages=Tamil,Hindi,Klingon,,Tamil\r\nHindiTypingRule=Panchamakshar \r\n"
+        "KashmiriTypingRule=fast\r\n");
     SettingsPageValues values = settingsPageValues(*engine);
     EXPECT_EQ(values.hindiRule, 1);
     EXPECT_EQ(values.kashmiriRule, 1);
     applySettingsPage(*engine, values);
     EXPECT_EQ(fileContents(),
-              "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=0\r\nOutputFullLetter=0\r\nBackspaceEnabled=0\r\n"
-              "HindiTypingRule=Panchamakshar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Panchamakshar\r\n"
+              "SelectedLanguages=Hindi,Tamil\r\nDigitInEnglish=0\r\nOutputFullLetter="
+              "0\r\nBackspaceEnabled=0\r\n"
+              "HindiTypingRule=Panchamakshar\r\nKannadaTypingRule=Anusvar\r\nKashmiriTypingRule="
+              "Panchamakshar\r\n"
               "OutputNormalized=0\r\n");
 }
 

@@ -1,11 +1,12 @@
 // Where the plug-in finds talvornindic.ini on Linux.
+#include "xdg_settings_location.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "plugin.h"
 #include "private_config_home.h"
-#include "xdg_settings_location.h"
 
 namespace talvorn::testing {
 namespace {

@@ -18,15 +18,21 @@ std::unique_ptr<CIndicEngine> makeEngine(const std::u16string& language, const S
     return engine;
 }
 
-std::u16string typed(const std::u16string& language, std::string_view keys, const Settings& settings) {
+std::u16string typed(const std::u16string& language, std::string_view keys,
+                     const Settings& settings) {
     auto engine = makeEngine(language, settings);
-    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
     typist.typeKeys(keys);
     return typist.screen();
 }
 
-std::string utf8(std::u16string_view text) { return toUtf8(text); }
+std::string utf8(std::u16string_view text) {
+    return toUtf8(text);
+}
 
-std::string describe(std::u16string_view text) { return "\"" + toUtf8(text) + "\" (" + codePoints(text) + ")"; }
+std::string describe(std::u16string_view text) {
+    return "\"" + toUtf8(text) + "\" (" + codePoints(text) + ")";
+}
 
 }  // namespace talvorn::testing

@@ -30,7 +30,6 @@ struct Options {
     std::vector<std::string> keys;
 };
 
-
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::ostream& err) {
     Options options;
     bool haveLanguage = false;
@@ -73,8 +72,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         }
     }
     if (!haveLanguage) {
-        err << "talvorn: --language NAME is required; accepted languages: "
-            << toUtf8(kAllLanguages) << "\n";
+        err << "talvorn: --language NAME is required; accepted languages: " << toUtf8(kAllLanguages)
+            << "\n";
         return std::nullopt;
     }
     return options;
@@ -130,7 +129,8 @@ std::string joined(const std::vector<std::string>& parts) {
 int typeCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     auto engine = engineFor(options, err);
     if (!engine) return kUsageError;
-    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
     auto typeText = [&](const std::string& keys) {
         for (char16_t unit : keyUnits(keys)) typist.type(unit);
     };
@@ -163,8 +163,9 @@ int editsCommand(const Options& options, std::ostream& out, std::ostream& err) {
     if (!engine) return kUsageError;
     for (char16_t unit : keyUnits(joined(options.keys))) {
         EditResult edit = engine->processKey(unit, false, false);
-        out << keyName(unit) << "\t" << (edit.handled ? "handled" : "passed") << "\t" << edit.backspaces
-            << "\t" << toUtf8(edit.text) << "\t" << codePoints(edit.text) << "\n";
+        out << keyName(unit) << "\t" << (edit.handled ? "handled" : "passed") << "\t"
+            << edit.backspaces << "\t" << toUtf8(edit.text) << "\t" << codePoints(edit.text)
+            << "\n";
     }
     return 0;
 }
@@ -187,7 +188,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     const std::string& command = arguments[0];
     if (command == "languages") return languagesCommand(out);
     if (command != "type" && command != "edits") {
-        err << "talvorn: unknown command '" << command << "'; accepted commands: type, edits, languages\n";
+        err << "talvorn: unknown command '" << command
+            << "'; accepted commands: type, edits, languages\n";
         return kUsageError;
     }
     auto options = parseOptions(arguments, err);

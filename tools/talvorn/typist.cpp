@@ -7,7 +7,8 @@ namespace talvorn {
 EditResult Typist::type(uint32_t character, bool ctrl, bool alt) {
     EditResult edit = keyboard_(character, ctrl, alt);
     if (edit.handled) {
-        size_t deleted = std::min<size_t>(size_t(std::max<int16_t>(edit.backspaces, 0)), screen_.size());
+        size_t deleted =
+            std::min<size_t>(size_t(std::max<int16_t>(edit.backspaces, 0)), screen_.size());
         screen_.resize(screen_.size() - deleted);
         screen_ += edit.text;
     } else if (ctrl || alt) {

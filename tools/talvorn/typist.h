@@ -14,7 +14,7 @@ namespace talvorn {
 using KeyboardFunction = std::function<EditResult(uint32_t character, bool ctrl, bool alt)>;
 
 class Typist {
-public:
+  public:
     explicit Typist(KeyboardFunction keyboard, std::u16string initialText = {})
         : keyboard_(std::move(keyboard)), screen_(std::move(initialText)) {}
 
@@ -25,7 +25,7 @@ public:
 
     const std::u16string& screen() const { return screen_; }
 
-private:
+  private:
     KeyboardFunction keyboard_;
     std::u16string screen_;
 };

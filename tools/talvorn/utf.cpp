@@ -24,8 +24,12 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHigh(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLow(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 }  // namespace
 
@@ -48,8 +52,15 @@ std::u16string fromUtf8(std::string_view text) {
     std::u16string out;
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-        char32_t c = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        size_t length = byte < 0x80         ? 1
+                        : (byte >> 5) == 6  ? 2
+                        : (byte >> 4) == 14 ? 3
+                        : (byte >> 3) == 30 ? 4
+                                            : 0;
+        char32_t c = length == 1   ? byte
+                     : length == 2 ? byte & 0x1F
+                     : length == 3 ? byte & 0x0F
+                                   : byte & 0x07;
         bool valid = length != 0 && i + length <= text.size();
         for (size_t k = 1; valid && k < length; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);

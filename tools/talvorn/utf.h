@@ -6,7 +6,7 @@
 namespace talvorn {
 
 std::string toUtf8(std::u16string_view text);
-std::u16string fromUtf8(std::string_view text);  // invalid bytes become U+FFFD
+std::u16string fromUtf8(std::string_view text);    // invalid bytes become U+FFFD
 std::string codePoints(std::u16string_view text);  // "U+0939 U+093F"
 
 }  // namespace talvorn
