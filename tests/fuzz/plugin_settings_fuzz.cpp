@@ -1,5 +1,5 @@
 // talvornindic.ini as any bytes, read by the plug-in's engine: the reader never fails, the
-// writer writes the seven lines, and reading them back gives every setting the first read
+// writer writes the eight lines, and reading them back gives every setting the first read
 // gave.
 #include <unistd.h>
 
@@ -21,20 +21,21 @@ namespace {
 
 struct PluginSettings {
     Text selectedLanguages, hindiRule, kannadaRule, kashmiriRule;
-    bool digitInEnglish, outputFullLetter, backspaceEnabled;
+    bool digitInEnglish, outputFullLetter, backspaceEnabled, outputNormalized;
     bool operator==(const PluginSettings&) const = default;
 };
 
 PluginSettings settingsOf(const CIndicEngine& engine) {
     return {engine.SelectedLanguages,  engine.HindiTypingRule, engine.KannadaTypingRule,
             engine.KashmiriTypingRule, engine.DigitInEnglish,  engine.OutputFullLetter,
-            engine.BackspaceEnabled};
+            engine.BackspaceEnabled,   engine.OutputNormalized};
 }
 
 void setDefaults(CIndicEngine& engine) {
     engine.SelectedLanguages = talvorn::kAllLanguages;
     engine.HindiTypingRule = engine.KannadaTypingRule = engine.KashmiriTypingRule = u"Anusvar";
     engine.DigitInEnglish = engine.OutputFullLetter = engine.BackspaceEnabled = false;
+    engine.OutputNormalized = false;
 }
 
 // Values no file can give, so that a setting the writer left out would show.
@@ -42,6 +43,7 @@ void setUnreadable(CIndicEngine& engine) {
     engine.SelectedLanguages = u"\u0939";
     engine.HindiTypingRule = engine.KannadaTypingRule = engine.KashmiriTypingRule = u"\u0939";
     engine.DigitInEnglish = engine.OutputFullLetter = engine.BackspaceEnabled = true;
+    engine.OutputNormalized = true;
 }
 
 // One engine, built once (its constructor also builds the rules, which the reader does not
@@ -81,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos;
          at = text.find("\r\n", at + 2))
         ++lines;
-    check(lines == 7, "the writer writes seven CR LF lines");
+    check(lines == 8, "the writer writes eight CR LF lines");
 
     setUnreadable(plugin);
     plugin.loadSettings();
