@@ -6,7 +6,8 @@
 # BUILD/bin/<target> BUILD/crashes/<target>/<file> replays it.
 #
 #   tests/fuzz/run.sh [BUILD_FOLDER]     (default build/fuzz)
-#   FUZZ_SECONDS=n                       seconds per target (default 30)
+#   FUZZ_SECONDS=n                       seconds per target (default 30); as many targets run
+#                                        at once as there are cores
 set -uo pipefail
 
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,20 +17,34 @@ seconds=${FUZZ_SECONDS:-30}
 targets=(plugin_exports_fuzz plugin_settings_fuzz host_settings_fuzz shortcut_key_fuzz
     update_response_fuzz)
 
+# Runs one target; its log is BUILD/<target>.log, its exit status BUILD/<target>.status.
+fuzz_one() {
+    local target=$1
+    mkdir -p "$build/corpus/$target" "$build/crashes/$target"
+    local start
+    start=$(date +%s)
+    "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/crashes/$target/" "$build/corpus/$target" \
+        "$repo/tests/fuzz/seeds/$target" >"$build/$target.log" 2>&1
+    echo "$? $(($(date +%s) - start))" >"$build/$target.status"
+}
+
+# As many targets at once as there are cores: each still fuzzes for its own time.
+cores=$(nproc)
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do wait -n; done
+    fuzz_one "$target" &
+done
+wait
+
 passed=0
 failed=0
 for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     crashes=$build/crashes/$target
     log=$build/$target.log
-    mkdir -p "$corpus" "$crashes"
-    start=$(date +%s)
-    "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" \
-        "$repo/tests/fuzz/seeds/$target" >"$log" 2>&1
-    status=$?
+    read -r status took <"$build/$target.status"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    took=$(($(date +%s) - start))
     if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
         echo "ok   $target: ${runs:-?} inputs in $took s, corpus $(ls "$corpus" | wc -l)"
