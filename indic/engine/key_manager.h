@@ -51,7 +51,6 @@ struct EditResult {
 class CKeyManager {
   public:
     CKeyManager();
-    ~CKeyManager();  // lets go of every state before any member goes
     CKeyManager(const CKeyManager&) = delete;
     CKeyManager& operator=(const CKeyManager&) = delete;
 
@@ -90,7 +89,8 @@ class CKeyManager {
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
     StateChain chain_;
-    Text composed_;  // composeEntry's scratch text
+    std::vector<StatePtr> fillers_;  // the chain's states past the entries' own
+    Text composed_;                  // composeEntry's scratch text
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;
