@@ -11,8 +11,6 @@ void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
     if (states.capacity() < ReplaySteps::kCapacity + 1) states.reserve(ReplaySteps::kCapacity + 1);
     if (savedStates.capacity() < ReplaySteps::kCapacity + 1)
         savedStates.reserve(ReplaySteps::kCapacity + 1);
-    if (text.capacity() < StatePool::kStateTextCapacity)
-        text.reserve(StatePool::kStateTextCapacity);
     pool.releaseAll(savedStates);
     if (states.size() == 1) {
         pool.renew(states.front(), newKey, newText);  // the usual case: the slot's own state
@@ -107,9 +105,7 @@ void CKeyManager::composeEntry() {
         newest.backspaces = newest.states.front()->backspaces;
         return;
     }
-    Text& composed = composed_;
-    if (composed.capacity() < StatePool::kStateTextCapacity)
-        composed.reserve(StatePool::kStateTextCapacity);
+    KeyText& composed = composed_;
     composed.clear();
     int16_t backspaces = 0;
     for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
@@ -126,7 +122,7 @@ void CKeyManager::composeEntry() {
             composed += state.text;
         }
     }
-    newest.text.swap(composed);  // both keep room for the next key
+    newest.text = composed;
     newest.backspaces = backspaces;
 }
 

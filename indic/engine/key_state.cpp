@@ -7,8 +7,7 @@ StateRef StatePool::make(char key, TextView text) {
     if (free_.empty()) {
         storage_.push_back(std::make_unique<CKeyManagerState>());
         state = storage_.back().get();
-        state->text.reserve(kStateTextCapacity);  // reused for every later key
-        free_.reserve(storage_.capacity());       // so that giving states back never allocates
+        free_.reserve(storage_.capacity());  // so that giving states back never allocates
     } else {
         state = free_.back();
         free_.pop_back();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "key_text.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -36,7 +37,7 @@ class StateRef {
 
 struct CKeyManagerState {
     char key = 0;
-    Text text;
+    KeyText text;
     int16_t backspaces = 0;
     int16_t kind = 0;
     int16_t category = 0;
@@ -52,9 +53,6 @@ struct CKeyManagerState {
 
 class StatePool {
   public:
-    // Room every state's text gets once: more than any rule's output with its viramas.
-    static constexpr size_t kStateTextCapacity = 16;
-
     StatePool() = default;
     StatePool(const StatePool&) = delete;
     StatePool& operator=(const StatePool&) = delete;
@@ -80,6 +78,7 @@ class StatePool {
     }
     template <typename List>
     void releaseAll(List& states) {
+        if (states.empty()) return;
         for (const StateRef& state : states) release(state);
         states.clear();
     }
