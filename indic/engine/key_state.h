@@ -76,8 +76,9 @@ class StatePool {
         freed->inUse = false;
         free_.push_back(freed);
     }
+    // Inlined for the empty lists most keys give back.
     template <typename List>
-    void releaseAll(List& states) {
+    [[gnu::always_inline]] void releaseAll(List& states) {
         if (states.empty()) return;
         for (const StateRef& state : states) release(state);
         states.clear();
