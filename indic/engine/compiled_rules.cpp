@@ -19,7 +19,7 @@ void PackedKeyTable<Record>::add(uint32_t packed, std::span<const Record> record
     uint32_t index = slotOf(packed);
     while (slots_[index].packed != 0) index = (index + 1) & mask_;
     slots_[index] = Slot{packed, uint32_t(records_.size()), uint32_t(records.size())};
-    records_.insert(records_.end(), records.begin(), records.end());
+    for (const Record& record : records) records_.push_back(record);
     const uint32_t length = packed > 0xFFFFFF ? 4 : packed > 0xFFFF ? 3 : packed > 0xFF ? 2 : 1;
     lengthsEndingWith_[packed & 0x7F] = uint8_t(lengthsEndingWith_[packed & 0x7F] | (1u << length));
 }
@@ -35,7 +35,7 @@ void CompiledRules::compile(const RuleStore& store) {
         for (const CRule& rule : list) {
             scratchRules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
                                                  uint32_t(rule.output.size())});
-            texts_.insert(texts_.end(), rule.output.begin(), rule.output.end());
+            for (char16_t unit : rule.output) texts_.push_back(unit);  // outputs are short
         }
         rules_.add(packed, scratchRules_);
     });

@@ -11,11 +11,13 @@ void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
     if (states.capacity() < ReplaySteps::kCapacity + 1) states.reserve(ReplaySteps::kCapacity + 1);
     if (savedStates.capacity() < ReplaySteps::kCapacity + 1)
         savedStates.reserve(ReplaySteps::kCapacity + 1);
-    if (text.capacity() < StatePool::kStateTextCapacity)
-        text.reserve(StatePool::kStateTextCapacity);
-    states.clear();
-    states.push_back(pool.make(newKey, newText));
-    savedStates.clear();
+    pool.releaseAll(savedStates);
+    if (states.size() == 1) {
+        pool.renew(states.front(), newKey, newText);  // the usual case: the slot's own state
+    } else {
+        pool.releaseAll(states);
+        states.push_back(pool.make(newKey, newText));
+    }
     text.clear();
     backspaces = 0;
     contextSpan = -1;
@@ -26,17 +28,10 @@ CKeyManager::CKeyManager() {
     reset();
 }
 
-CKeyManager::~CKeyManager() {
-    chain_.clear();
-    for (CKeyEntry& each : entries_) {
-        each.states.clear();
-        each.savedStates.clear();
-    }
-}
-
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
     for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, TextView());
+    pool_.releaseAll(fillers_);
     newest_ = 0;
     chain_.clear();
     for (size_t position = 0; position < kRememberedKeys; ++position)
@@ -58,8 +53,12 @@ void CKeyManager::appendKey(char key) {
     // The oldest entry's slot becomes the newest entry.
     newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
     CKeyEntry& oldest = entry(kRememberedKeys - 1);
-    if (!oldest.states.empty()) oldest.states.front()->previous.reset();
-    if (!oldest.savedStates.empty()) oldest.savedStates.front()->previous.reset();
+    // Its states no longer point at the entry that leaves.
+    for (std::vector<StatePtr>* list : {&oldest.states, &oldest.savedStates}) {
+        if (list->empty()) continue;
+        list->front()->previous.reset();
+        list->back()->previous.reset();
+    }
 
     CKeyEntry& fresh = entry(0);
     const char16_t unit = char16_t(static_cast<unsigned char>(key));
@@ -106,9 +105,7 @@ void CKeyManager::composeEntry() {
         newest.backspaces = newest.states.front()->backspaces;
         return;
     }
-    Text& composed = composed_;
-    if (composed.capacity() < StatePool::kStateTextCapacity)
-        composed.reserve(StatePool::kStateTextCapacity);
+    KeyText& composed = composed_;
     composed.clear();
     int16_t backspaces = 0;
     for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
@@ -125,16 +122,20 @@ void CKeyManager::composeEntry() {
             composed += state.text;
         }
     }
-    newest.text.swap(composed);  // both keep room for the next key
+    newest.text = composed;
     newest.backspaces = backspaces;
 }
 
 void CKeyManager::rebuildChain() {
+    pool_.releaseAll(fillers_);  // the chain is placed anew below
+    if (fillers_.capacity() < kRememberedKeys + 1) fillers_.reserve(kRememberedKeys + 1);
     size_t length = 0;
     for (size_t position = 0; position < kRememberedKeys; ++position)
         for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
-    while (length < kRememberedKeys + 1)
-        chain_.place(length++, pool_.make(kChainFillerKey, TextView()));
+    while (length < kRememberedKeys + 1) {
+        fillers_.push_back(pool_.make(kChainFillerKey, TextView()));
+        chain_.place(length++, fillers_.back());
+    }
     chain_.truncate(length);
     linkChain();
     recomputeHistories();
@@ -172,12 +173,12 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
 
 void CKeyManager::takeBack(size_t count) {
     CKeyEntry& newest = entry(0);
-    newest.states.clear();
+    pool_.releaseAll(newest.states);
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);
         if (older.states.empty()) continue;    // a newer key's context rule took it back already
         older.savedStates.swap(older.states);  // both keep their storage
-        older.states.clear();
+        pool_.releaseAll(older.states);
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
     }
 }
@@ -189,7 +190,7 @@ EditResult CKeyManager::smartBackspace() {
         if (!(undone.takenBack & (1u << k))) continue;
         CKeyEntry& older = entry(k);
         older.states.swap(older.savedStates);
-        older.savedStates.clear();
+        pool_.releaseAll(older.savedStates);
     }
     CKeyEntry& before = entry(1);
     EditResult result;

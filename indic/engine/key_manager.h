@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "key_state.h"
+#include "key_text.h"
 #include "rule_store.h"
 #include "state_chain.h"
 
@@ -28,7 +29,7 @@ struct CKeyEntry {
     char key = kFillerKey;
     std::vector<StatePtr> states;  // newest first
     std::vector<StatePtr> savedStates;
-    Text text;
+    KeyText text;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
     // The older entries (bit k for entry k) whose states the context rule
@@ -45,13 +46,12 @@ using Candidates = std::array<Candidate, kMaxCandidateKeys>;
 struct EditResult {
     bool handled = false;
     int16_t backspaces = 0;
-    Text text;
+    KeyText text;
 };
 
 class CKeyManager {
   public:
     CKeyManager();
-    ~CKeyManager();  // lets go of every state before any member goes
     CKeyManager(const CKeyManager&) = delete;
     CKeyManager& operator=(const CKeyManager&) = delete;
 
@@ -90,7 +90,8 @@ class CKeyManager {
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
     StateChain chain_;
-    Text composed_;  // composeEntry's scratch text
+    std::vector<StatePtr> fillers_;  // the chain's states past the entries' own
+    KeyText composed_;               // composeEntry's scratch text
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;

@@ -1,35 +1,30 @@
-// Key states and their shared ownership. A state lives as long as an entry
-// list, the chain or a later state's `previous` refers to it. The engine is
-// single-threaded, so the count is a plain integer, and freed states are
-// kept for reuse: typing allocates nothing once the buffer has warmed up.
+// Key states and where they live. Every state has exactly one owner (an
+// entry's `states` or `savedStates`, or the chain's fillers), which gives it
+// back to the pool when it lets go; the chain and `previous` only point at
+// states. Counting references cost ten updates a key (about a fifth of the
+// key path in the benchmark), and freed states are kept for reuse, so typing
+// allocates nothing once the buffer has warmed up.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "key_text.h"
 #include "rule_store.h"
 
 namespace talvorn {
 
 struct CKeyManagerState;
-class StatePool;
 
+// A state that someone else owns.
 class StateRef {
   public:
     StateRef() = default;
     StateRef(std::nullptr_t) {}
-    StateRef(const StateRef& other) : state_(other.state_) { retain(); }
-    StateRef(StateRef&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
-    StateRef& operator=(StateRef other) noexcept {
-        std::swap(state_, other.state_);
-        return *this;
-    }
-    ~StateRef() { release(); }
+    explicit StateRef(CKeyManagerState* state) : state_(state) {}
 
-    void reset() { StateRef().swap(*this); }
-    void swap(StateRef& other) noexcept { std::swap(state_, other.state_); }
+    void reset() { state_ = nullptr; }
     CKeyManagerState* get() const { return state_; }
     CKeyManagerState* operator->() const { return state_; }
     CKeyManagerState& operator*() const { return *state_; }
@@ -37,17 +32,12 @@ class StateRef {
     friend bool operator==(const StateRef& ref, std::nullptr_t) { return ref.state_ == nullptr; }
 
   private:
-    friend class StatePool;
-    explicit StateRef(CKeyManagerState* adopted) : state_(adopted) {}
-    inline void retain();
-    inline void release();
-
     CKeyManagerState* state_ = nullptr;
 };
 
 struct CKeyManagerState {
     char key = 0;
-    Text text;
+    KeyText text;
     int16_t backspaces = 0;
     int16_t kind = 0;
     int16_t category = 0;
@@ -57,41 +47,46 @@ struct CKeyManagerState {
     StateRef previous;
 
   private:
-    friend class StateRef;
     friend class StatePool;
-    int32_t references = 0;
-    StatePool* pool = nullptr;
+    bool inUse = false;
 };
 
 class StatePool {
   public:
-    // Room every state's text gets once: more than any rule's output with its viramas.
-    static constexpr size_t kStateTextCapacity = 16;
-
     StatePool() = default;
     StatePool(const StatePool&) = delete;
     StatePool& operator=(const StatePool&) = delete;
-    ~StatePool();
 
     // A new state: the given key and text, everything else as for a state no rule produced.
     StateRef make(char key, TextView text);
+    // The same for a state its owner keeps.
+    static void renew(StateRef state, char key, TextView text) {
+        CKeyManagerState& renewed = *state;
+        renewed.key = key;
+        renewed.text.assign(text);
+        renewed.backspaces = renewed.kind = renewed.category = 0;
+        renewed.syllableCount = renewed.clusterSize = 0;
+        renewed.absorbedKeys = -1;
+        renewed.previous.reset();
+    }
+    // The owner lets go of the state; giving back one that is already free does nothing.
+    void release(StateRef state) {
+        CKeyManagerState* freed = state.get();
+        if (!freed || !freed->inUse) return;
+        freed->inUse = false;
+        free_.push_back(freed);
+    }
+    // Inlined for the empty lists most keys give back.
+    template <typename List>
+    [[gnu::always_inline]] void releaseAll(List& states) {
+        if (states.empty()) return;
+        for (const StateRef& state : states) release(state);
+        states.clear();
+    }
 
   private:
-    friend class StateRef;
-    void recycle(CKeyManagerState* state);
-
     std::vector<std::unique_ptr<CKeyManagerState>> storage_;
     std::vector<CKeyManagerState*> free_;
-    bool closing_ = false;
 };
-
-inline void StateRef::retain() {
-    if (state_) ++state_->references;
-}
-
-inline void StateRef::release() {
-    if (state_ && --state_->references == 0) state_->pool->recycle(state_);
-    state_ = nullptr;
-}
 
 }  // namespace talvorn

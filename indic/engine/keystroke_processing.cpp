@@ -173,8 +173,8 @@ bool CIndicEngine::matchRules() {
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
 
-        const CKeyManagerState& oldest = keys_.state(size_t(l));
-        const CKeyManagerState* before = oldest.previous.get();
+        // The chain always reaches past the four newest states.
+        const CKeyManagerState* before = &keys_.state(size_t(l) + 1);
         Outcome outcome;
         for (const CompiledRule& rule : list) {
             if (!ruleApplies(rule, before, l, outcome)) continue;
@@ -199,10 +199,9 @@ bool CIndicEngine::matchRules() {
 
     if (isAsciiLetter(newest.key)) {
         newest.text.clear();
-        if (newest.previous) {
-            newest.syllableCount = newest.previous->syllableCount;
-            newest.clusterSize = newest.previous->clusterSize;
-        }
+        const CKeyManagerState& previous = keys_.state(1);
+        newest.syllableCount = previous.syllableCount;
+        newest.clusterSize = previous.clusterSize;
         return true;  // swallowed: handled, typing nothing
     }
     return false;

@@ -1,7 +1,6 @@
 // Once warm, typing allocates nothing: counted with a global operator new
-// that tallies while keys are typed. Marathi Modi is left out: its letters are
-// surrogate pairs, so a conjunct's edit is longer than the seven units an
-// edit's text holds in place, and returning that edit allocates.
+// that tallies while keys are typed. Marathi Modi's letters are surrogate
+// pairs, so its conjuncts make the longest edits.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -60,10 +59,10 @@ int allocationsWhileTyping(CIndicEngine& engine) {
 
 TEST(KeyPath, TypingAllocatesNothingOnceWarm) {
     for (const char16_t* language :
-         {u"Assamese", u"Bengali",  u"Bodo",    u"Dogri",    u"Gujarati",  u"Hindi",
-          u"Kannada",  u"Kashmiri", u"Konkani", u"Maithili", u"Malayalam", u"Manipuri",
-          u"Marathi",  u"Meitei",   u"Nepali",  u"Odia",     u"Punjabi",   u"Sanskrit",
-          u"Santali",  u"Sindhi",   u"Sora",    u"Tamil",    u"Telugu"}) {
+         {u"Assamese", u"Bengali",      u"Bodo",    u"Dogri",    u"Gujarati",  u"Hindi",
+          u"Kannada",  u"Kashmiri",     u"Konkani", u"Maithili", u"Malayalam", u"Manipuri",
+          u"Marathi",  u"Marathi Modi", u"Meitei",  u"Nepali",   u"Odia",      u"Punjabi",
+          u"Sanskrit", u"Santali",      u"Sindhi",  u"Sora",     u"Tamil",     u"Telugu"}) {
         auto engine = makeEngine(language, Settings{.smartBackspace = true});
         EXPECT_EQ(allocationsWhileTyping(*engine), 0) << utf8(language);
     }
