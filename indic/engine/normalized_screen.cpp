@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "indic_engine.h"
+#include "utf16_cut.h"
 
 namespace talvorn {
 
@@ -48,11 +49,8 @@ EditResult NormalizedScreen::follow(uint32_t character, bool ctrl, bool alt,
     const size_t common =
         size_t(std::mismatch(shown_.begin(), shown_.end(), target_.begin(), target_.end()).first -
                shown_.begin());
-    size_t length = std::min(target_.size() - common, kMaxEditUnits);
-    if (length < target_.size() - common && length > 0 && target_[common + length - 1] >= 0xD800 &&
-        target_[common + length - 1] <= 0xDBFF)
-        --length;  // never split a surrogate pair
-    EditResult normalized{true, int16_t(shown_.size() - common), target_.substr(common, length)};
+    EditResult normalized{true, int16_t(shown_.size() - common),
+                          cutUtf16(std::u16string_view(target_).substr(common), kMaxEditUnits)};
     shown_.resize(common);
     shown_ += normalized.text;
     keepTailOnly();
