@@ -86,13 +86,15 @@ void KeyedLists<Record>::erase(TextView key) {
         size_t index = slotIndex(packed);
         if (slots_[index].packed == 0) return;
         lists_[slots_[index].listIndex].clear();
-        // Re-insert the rest so that no probe sequence is broken by the hole.
-        std::vector<Slot> old(slots_.size());
-        old.swap(slots_);
-        old[index] = Slot{};
+        slots_[index] = Slot{};
         --packedCount_;
-        for (const Slot& slot : old)
-            if (slot.packed != 0) slots_[slotIndex(slot.packed)] = slot;
+        // Re-insert the rest of the cluster after the hole, so that no probe sequence is broken.
+        const size_t mask = slots_.size() - 1;
+        for (size_t next = (index + 1) & mask; slots_[next].packed != 0; next = (next + 1) & mask) {
+            const Slot moved = slots_[next];
+            slots_[next] = Slot{};
+            slots_[slotIndex(moved.packed)] = moved;
+        }
         return;
     }
     auto it = otherKeys_.find(Text(key));
