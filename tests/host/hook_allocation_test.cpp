@@ -2,37 +2,16 @@
 // operator new that tallies while a key is being handled.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "../support/allocation_count.h"
 #include "counting_loader.h"
 #include "ime_keyboard.h"
 #include "keyboard_hook.h"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// The replacement pair hands memory from malloc to free; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    ::operator delete(memory);
-}
-
 namespace talvorn {
 namespace {
 
+using testing::allocationCount;
+using testing::countingAllocations;
 using testing::CountingLoader;
 using testing::fixturePath;
 
@@ -80,16 +59,16 @@ TEST(HookAllocation, TypingThroughAPluginAllocatesNothing) {
     NoToggle toggle;
     KeyboardHook hook(platform, manager, settings, toggle);
 
-    counting = true;
+    countingAllocations = true;
     static int* volatile probe = nullptr;
     probe = new int(1);  // the tally does see the host's allocations
     delete probe;
-    ASSERT_EQ(allocations.exchange(0), 1);
+    ASSERT_EQ(allocationCount.exchange(0), 1);
     for (uint32_t key = 'A'; key <= 'Z'; ++key) {
         EXPECT_EQ(hook.onKeyEvent(HookEvent{0, kWmKeyDown, key, 0, 0}), HookVerdict::Swallow);
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    countingAllocations = false;
+    EXPECT_EQ(allocationCount.load(), 0);
     EXPECT_EQ(platform.batches, 26);
     EXPECT_EQ(platform.events, 52u);
 }

@@ -3,40 +3,10 @@
 // pairs, so its conjuncts make the longest edits.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "allocation_count.h"
 #include "typing.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-}  // namespace
-
-// The replacement pair hands memory from malloc to free; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-// std::stable_sort takes its buffer through the nothrow form.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    ::operator delete(memory);
-}
 
 namespace talvorn::testing {
 namespace {
@@ -50,11 +20,11 @@ constexpr const char* kWords =
 int allocationsWhileTyping(CIndicEngine& engine) {
     for (int warm = 0; warm < 2; ++warm)
         for (const char* key = kWords; *key; ++key) engine.processKey(uint8_t(*key), false, false);
-    allocations = 0;
-    counting = true;
+    allocationCount = 0;
+    countingAllocations = true;
     for (const char* key = kWords; *key; ++key) engine.processKey(uint8_t(*key), false, false);
-    counting = false;
-    return allocations;
+    countingAllocations = false;
+    return allocationCount;
 }
 
 TEST(KeyPath, TypingAllocatesNothingOnceWarm) {
