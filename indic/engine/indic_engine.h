@@ -114,7 +114,7 @@ class CIndicEngine {
     void compileKeyRules();
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
-    EditResult normalizedIfAsked(uint32_t character, bool ctrl, bool alt, EditResult edit);
+    EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;

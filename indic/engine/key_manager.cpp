@@ -4,20 +4,11 @@
 
 namespace talvorn {
 
-void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
+void CKeyEntry::assign(char newKey, TextView newText) {
     key = newKey;
-    // Room for a whole replay, so that typing allocates nothing once warm; the
-    // lists only swap their storage after this.
-    if (states.capacity() < ReplaySteps::kCapacity + 1) states.reserve(ReplaySteps::kCapacity + 1);
-    if (savedStates.capacity() < ReplaySteps::kCapacity + 1)
-        savedStates.reserve(ReplaySteps::kCapacity + 1);
-    pool.releaseAll(savedStates);
-    if (states.size() == 1) {
-        pool.renew(states.front(), newKey, newText);  // the usual case: the slot's own state
-    } else {
-        pool.releaseAll(states);
-        states.push_back(pool.make(newKey, newText));
-    }
+    stateCount = 1;
+    savedCount = 0;
+    states[0].renew(newKey, newText);
     text.clear();
     backspaces = 0;
     contextSpan = -1;
@@ -25,47 +16,31 @@ void CKeyEntry::assign(StatePool& pool, char newKey, TextView newText) {
 }
 
 CKeyManager::CKeyManager() {
+    chainFiller_.renew(kChainFillerKey, TextView());
     reset();
 }
 
 void CKeyManager::reset() {
     if (cleared_ && entry(0).key == kFillerKey) return;
-    for (CKeyEntry& each : entries_) each.assign(pool_, kFillerKey, TextView());
-    pool_.releaseAll(fillers_);
+    for (CKeyEntry& each : entries_) each.assign(kFillerKey, TextView());
     newest_ = 0;
-    chain_.clear();
-    for (size_t position = 0; position < kRememberedKeys; ++position)
-        chain_.pushBack(entry(position).states.front());
-    linkChain();
-    recomputeHistories();
+    rebuildChain();
     cleared_ = true;
 }
 
-void CKeyManager::linkChain() {
-    for (size_t position = 0; position + 1 < chain_.size(); ++position) {
-        StatePtr& previous = chain_[position]->previous;
-        if (previous.get() != chain_[position + 1].get()) previous = chain_[position + 1];
-    }
-    chain_.back()->previous.reset();
+void CKeyManager::pushFront(const CKeyManagerState& state) {
+    for (size_t position = kChainReach - 1; position > 0; --position)
+        chain_[position] = chain_[position - 1];
+    chain_[0] = &state;
 }
 
 void CKeyManager::appendKey(char key) {
     // The oldest entry's slot becomes the newest entry.
     newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
-    CKeyEntry& oldest = entry(kRememberedKeys - 1);
-    // Its states no longer point at the entry that leaves.
-    for (std::vector<StatePtr>* list : {&oldest.states, &oldest.savedStates}) {
-        if (list->empty()) continue;
-        list->front()->previous.reset();
-        list->back()->previous.reset();
-    }
-
     CKeyEntry& fresh = entry(0);
     const char16_t unit = char16_t(static_cast<unsigned char>(key));
-    fresh.assign(pool_, key, TextView(&unit, 1));
-    fresh.states.front()->previous = chain_.front();
-    chain_.popBack();
-    chain_.pushFront(fresh.states.front());
+    fresh.assign(key, TextView(&unit, 1));
+    pushFront(fresh.states[0]);
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     entryKeys_ = (entryKeys_ << 8) | historyByte(key);
 }
@@ -75,19 +50,6 @@ void CKeyManager::appendKey(char key) {
 uint32_t CKeyManager::historyByte(char key) {
     auto byte = static_cast<unsigned char>(key);
     return byte == 0 ? 0xFF : byte;
-}
-
-Candidates CKeyManager::candidatesFrom(uint32_t newestFirst) {
-    return Candidates{Candidate{newestFirst, 3}, Candidate{newestFirst & 0xFFFFFF, 2},
-                      Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
-}
-
-Candidates CKeyManager::candidateKeysOfChain() const {
-    return candidatesFrom(chainKeys_);
-}
-
-Candidates CKeyManager::candidateKeysOfEntries() const {
-    return candidatesFrom(entryKeys_);
 }
 
 void CKeyManager::recomputeHistories() {
@@ -100,16 +62,16 @@ void CKeyManager::recomputeHistories() {
 
 void CKeyManager::composeEntry() {
     CKeyEntry& newest = entry(0);
-    if (newest.states.size() == 1) {
-        newest.text = newest.states.front()->text;
-        newest.backspaces = newest.states.front()->backspaces;
+    if (newest.stateCount == 1) {
+        newest.text = newest.states[0].text;
+        newest.backspaces = newest.states[0].backspaces;
         return;
     }
     KeyText& composed = composed_;
     composed.clear();
     int16_t backspaces = 0;
-    for (auto it = newest.states.rbegin(); it != newest.states.rend(); ++it) {
-        const CKeyManagerState& state = **it;
+    for (size_t i = 0; i < newest.stateCount; ++i) {
+        const CKeyManagerState& state = newest.states[i];
         int16_t length = length16(composed);
         if (length == 0) {
             composed += state.text;
@@ -127,27 +89,29 @@ void CKeyManager::composeEntry() {
 }
 
 void CKeyManager::rebuildChain() {
-    pool_.releaseAll(fillers_);  // the chain is placed anew below
-    if (fillers_.capacity() < kRememberedKeys + 1) fillers_.reserve(kRememberedKeys + 1);
     size_t length = 0;
-    for (size_t position = 0; position < kRememberedKeys; ++position)
-        for (const StatePtr& state : entry(position).states) chain_.place(length++, state);
-    while (length < kRememberedKeys + 1) {
-        fillers_.push_back(pool_.make(kChainFillerKey, TextView()));
-        chain_.place(length++, fillers_.back());
+    for (size_t position = 0; position < kRememberedKeys && length < kChainReach; ++position) {
+        const CKeyEntry& each = entry(position);
+        for (size_t i = each.stateCount; i-- > 0 && length < kChainReach;)
+            chain_[length++] = &each.states[i];
     }
-    chain_.truncate(length);
-    linkChain();
+    while (length < kChainReach) chain_[length++] = &chainFiller_;
     recomputeHistories();
 }
 
 void CKeyManager::replayKey(char key) {
-    StatePtr state = pool_.make(key, TextView());
-    state->previous = chain_.front();
-    chain_.pushFront(state);
-    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     CKeyEntry& newest = entry(0);
-    newest.states.insert(newest.states.begin(), std::move(state));
+    if (newest.stateCount == kStatesPerEntry) {
+        // More steps than a replay holds: the oldest of the key's states gives way.
+        std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
+        newest.newestState().renew(key, TextView());
+        rebuildChain();
+        return;
+    }
+    CKeyManagerState& state = newest.states[newest.stateCount++];
+    state.renew(key, TextView());
+    pushFront(state);
+    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
 }
 
 // The newest key deleted more than the key before it had typed (a rule over
@@ -173,12 +137,13 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
 
 void CKeyManager::takeBack(size_t count) {
     CKeyEntry& newest = entry(0);
-    pool_.releaseAll(newest.states);
+    newest.stateCount = 0;
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);
-        if (older.states.empty()) continue;    // a newer key's context rule took it back already
-        older.savedStates.swap(older.states);  // both keep their storage
-        pool_.releaseAll(older.states);
+        if (older.stateCount == 0) continue;  // a newer key's context rule took it back already
+        std::copy_n(older.states.begin(), older.stateCount, older.savedStates.begin());
+        older.savedCount = older.stateCount;
+        older.stateCount = 0;
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
     }
 }
@@ -189,8 +154,9 @@ EditResult CKeyManager::smartBackspace() {
     for (size_t k = 1; k < kRememberedKeys; ++k) {
         if (!(undone.takenBack & (1u << k))) continue;
         CKeyEntry& older = entry(k);
-        older.states.swap(older.savedStates);
-        pool_.releaseAll(older.savedStates);
+        std::copy_n(older.savedStates.begin(), older.savedCount, older.states.begin());
+        older.stateCount = older.savedCount;
+        older.savedCount = 0;
     }
     CKeyEntry& before = entry(1);
     EditResult result;
@@ -200,7 +166,7 @@ EditResult CKeyManager::smartBackspace() {
     if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.
     newest_ = (newest_ + 1) % kRememberedKeys;
-    entry(kRememberedKeys - 1).assign(pool_, kFillerKey, TextView());
+    entry(kRememberedKeys - 1).assign(kFillerKey, TextView());
     rebuildChain();
     return result;
 }

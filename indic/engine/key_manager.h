@@ -4,37 +4,39 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "key_state.h"
 #include "key_text.h"
 #include "rule_store.h"
-#include "state_chain.h"
 
 namespace talvorn {
 
 constexpr char kFillerKey = 27;       // entries made by reset()
-constexpr char kChainFillerKey = 32;  // states made by rebuildChain()
+constexpr char kChainFillerKey = 32;  // the chain's states past the entries' own
 constexpr size_t kRememberedKeys = 8;
 constexpr size_t kMaxCandidateKeys = 4;
-
-using StatePtr = StateRef;
+// A context rule's replay makes one state per step; a key's own state makes one more.
+constexpr size_t kStatesPerEntry = ReplaySteps::kCapacity + 1;
+// Rule matching reads the states of a candidate's keys and the one before them.
+constexpr size_t kChainReach = kMaxCandidateKeys + 1;
 
 struct CKeyEntry {
-    CKeyEntry() = default;
-    void assign(StatePool& pool, char newKey,
-                TextView newText);  // a fresh entry with one new state
+    // A fresh entry with one new state.
+    void assign(char newKey, TextView newText);
+    CKeyManagerState& newestState() { return states[stateCount - 1]; }
+    const CKeyManagerState& newestState() const { return states[stateCount - 1]; }
 
     char key = kFillerKey;
-    std::vector<StatePtr> states;  // newest first
-    std::vector<StatePtr> savedStates;
-    KeyText text;
-    int16_t backspaces = 0;
-    int16_t contextSpan = -1;
+    uint8_t stateCount = 0;  // states in use, oldest first
+    uint8_t savedCount = 0;
     // The older entries (bit k for entry k) whose states the context rule
     // fired on this key took back; undoing the key gives them back.
     uint8_t takenBack = 0;
+    int16_t backspaces = 0;
+    int16_t contextSpan = -1;
+    KeyText text;
+    std::array<CKeyManagerState, kStatesPerEntry> states;
+    std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
 };
 
 struct Candidate {
@@ -57,8 +59,8 @@ class CKeyManager {
 
     void reset();
     void appendKey(char key);
-    Candidates candidateKeysOfChain() const;
-    Candidates candidateKeysOfEntries() const;
+    Candidates candidateKeysOfChain() const { return candidatesFrom(chainKeys_); }
+    Candidates candidateKeysOfEntries() const { return candidatesFrom(entryKeys_); }
     void composeEntry();
     void rebuildChain();
     void replayKey(char key);
@@ -73,25 +75,27 @@ class CKeyManager {
         return entries_[(newest_ + position) % kRememberedKeys];
     }
 
-    // Chain position 0 is the newest state.
-    CKeyManagerState& state(size_t position) const { return *chain_[position]; }
+    // The chain of states, newest first: the entries' states and then
+    // fillers, as far as rule matching reads (positions below kChainReach).
+    const CKeyManagerState& state(size_t position) const { return *chain_[position]; }
 
   private:
-    static Candidates candidatesFrom(uint32_t newestFirst);
+    static Candidates candidatesFrom(uint32_t newestFirst) {
+        return Candidates{Candidate{newestFirst, 3}, Candidate{newestFirst & 0xFFFFFF, 2},
+                          Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
+    }
     static uint32_t historyByte(char key);
+    void pushFront(const CKeyManagerState& state);
     void recomputeHistories();
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
-    void linkChain();
 
     bool cleared_ = false;
-
-    StatePool pool_;
     // A ring of entries: a new key reuses the oldest entry's storage.
     std::array<CKeyEntry, kRememberedKeys> entries_;
     size_t newest_ = 0;
-    StateChain chain_;
-    std::vector<StatePtr> fillers_;  // the chain's states past the entries' own
-    KeyText composed_;               // composeEntry's scratch text
+    std::array<const CKeyManagerState*, kChainReach> chain_{};
+    CKeyManagerState chainFiller_;
+    KeyText composed_;  // composeEntry's scratch text
     // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;

@@ -1,14 +1,14 @@
-// The text a key state, a key entry or an edit puts on the screen. Rule outputs are a
-// few units, so the text lies in the object itself and is copied as one
-// fixed block; a longer text, which only an unusual rule set makes, moves
-// into a string of its own. std::u16string with room reserved costs a
-// pointer hop and a library copy for every one of the four texts a key
-// touches, and returning an edit of more than seven units allocated.
+// The text a key state, a key entry or an edit puts on the screen, held in
+// the object itself. Rule outputs are a few units and an edit carries at most
+// nine (the host's record), so a fixed room of 32 units holds every text the
+// rules make; a text that would not fit keeps its first 32 units, which is
+// more than any edit can show. Copies move only the units in use, one at a
+// time: the key path writes texts unit by unit and reads them back at once,
+// and a copy of the whole room would wait for those writes to land (a copy of
+// a fixed 48-byte block made composing an entry a tenth of the key path).
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,19 +16,13 @@ namespace talvorn {
 
 class KeyText {
   public:
-    static constexpr size_t kInPlaceUnits = 24;
+    static constexpr size_t kCapacity = 32;
 
     KeyText() = default;
     KeyText(std::u16string_view text) { assign(text); }
-    KeyText(const KeyText& other) { *this = other; }
+    KeyText(const KeyText& other) { copyFrom(other); }
     KeyText& operator=(const KeyText& other) {
-        if (this == &other) return *this;
-        if (other.size_ <= kInPlaceUnits) {
-            std::memcpy(units_, other.units_, sizeof units_);  // one fixed block: no library call
-            size_ = other.size_;
-        } else {
-            assign(other.view());
-        }
+        copyFrom(other);
         return *this;
     }
     KeyText& operator=(std::u16string_view text) {
@@ -38,13 +32,13 @@ class KeyText {
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const char16_t* data() const { return size_ <= kInPlaceUnits ? units_ : longer_.data(); }
-    std::u16string_view view() const { return {data(), size_}; }
+    const char16_t* data() const { return units_; }
+    std::u16string_view view() const { return {units_, size_}; }
     operator std::u16string_view() const { return view(); }
     operator std::u16string() const { return std::u16string(view()); }
-    const char16_t* begin() const { return data(); }
-    const char16_t* end() const { return data() + size_; }
-    char16_t operator[](size_t index) const { return data()[index]; }
+    const char16_t* begin() const { return units_; }
+    const char16_t* end() const { return units_ + size_; }
+    char16_t operator[](size_t index) const { return units_[index]; }
 
     void clear() { size_ = 0; }
     void assign(std::u16string_view text) {
@@ -55,34 +49,22 @@ class KeyText {
     template <typename Iterator>
     void assign(Iterator first, Iterator last) {
         clear();
-        for (; first != last; ++first) {
-            const char16_t unit = char16_t(*first);
-            append({&unit, 1});
-        }
+        for (; first != last && size_ < kCapacity; ++first) units_[size_++] = char16_t(*first);
     }
     KeyText& operator+=(std::u16string_view text) {
         append(text);
         return *this;
     }
-    // Inlined: called as a function it cost a fifth more per append than the copy itself.
-    [[gnu::always_inline]] void append(std::u16string_view text) {
-        const size_t total = size_ + text.size();
-        if (total > kInPlaceUnits) return appendBeyondPlace(text);
+    void append(std::u16string_view text) {
+        const size_t room = kCapacity - size_;
+        const size_t count = text.size() < room ? text.size() : room;
         char16_t* to = units_ + size_;
-        for (char16_t unit : text) *to++ = unit;
-        size_ = total;
+        for (size_t i = 0; i < count; ++i) to[i] = text[i];
+        size_ = uint32_t(size_ + count);
     }
     // Keeps the first `length` units.
     void resize(size_t length) {
-        length = std::min(length, size_);
-        if (size_ > kInPlaceUnits && length <= kInPlaceUnits)
-            std::copy_n(longer_.data(), length, units_);
-        size_ = length;
-    }
-    void swap(KeyText& other) {
-        KeyText held = other;
-        other = *this;
-        *this = held;
+        if (length < size_) size_ = uint32_t(length);
     }
 
     friend bool operator==(const KeyText& text, std::u16string_view other) {
@@ -90,18 +72,13 @@ class KeyText {
     }
 
   private:
-    void appendBeyondPlace(std::u16string_view text) {
-        if (size_ <= kInPlaceUnits)
-            longer_.assign(units_, size_);
-        else
-            longer_.resize(size_);
-        longer_.append(text);
-        size_ = longer_.size();
+    void copyFrom(const KeyText& other) {
+        for (uint32_t i = 0; i < other.size_; ++i) units_[i] = other.units_[i];
+        size_ = other.size_;
     }
 
-    size_t size_ = 0;
-    char16_t units_[kInPlaceUnits] = {};
-    std::u16string longer_;  // the whole text while it is longer than kInPlaceUnits
+    uint32_t size_ = 0;
+    char16_t units_[kCapacity];  // only the first size_ are in use
 };
 
 }  // namespace talvorn

@@ -17,9 +17,15 @@ const CKeyManagerState kNoState{};  // what an absent state counts as
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
+    EditResult edit = editOfKey(character, ctrl, alt);
+    // With OutputNormalized the edit becomes the one for the normalised screen.
+    if (OutputNormalized) edit = normalizedScreen_.follow(character, ctrl, alt, edit);
+    return edit;
+}
+
+EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl, bool alt) {
     if (keyRulesStale_) compileKeyRules();
-    if (BackspaceEnabled && character == 8 && !ctrl && !alt)
-        return normalizedIfAsked(character, ctrl, alt, undoLastKey());
+    if (BackspaceEnabled && character == 8 && !ctrl && !alt) return undoLastKey();
     if (character < 32 || character > 126 || ctrl || alt) {
         reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
         return EditResult{};
@@ -31,7 +37,7 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
     if (!result.handled) {
         if (!matched) {
             ++typedUnits_;  // the host lets the key itself through
-            return normalizedIfAsked(character, ctrl, alt, std::move(result));
+            return result;
         }
         // The first pass's edit: the newest entry holds just its state.
         const CKeyEntry& newest = keys_.entry(0);
@@ -40,14 +46,7 @@ EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
         result.text = newest.text;
     }
     keepWithinScreen(result);
-    return normalizedIfAsked(character, ctrl, alt, std::move(result));
-}
-
-// With OutputNormalized the edit becomes the one for the normalised screen.
-EditResult CIndicEngine::normalizedIfAsked(uint32_t character, bool ctrl, bool alt,
-                                           EditResult edit) {
-    if (!OutputNormalized) return edit;
-    return normalizedScreen_.follow(character, ctrl, alt, edit);
+    return result;
 }
 
 EditResult CIndicEngine::undoLastKey() {
@@ -71,7 +70,8 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
         return;
     }
     edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
-    edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
+    if (edit.text.size() > kMaxEditUnits)
+        edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
     typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
 }
 
@@ -164,7 +164,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 }
 
 bool CIndicEngine::matchRules() {
-    CKeyManagerState& newest = keys_.state(0);
+    CKeyManagerState& newest = keys_.entry(0).newestState();
     for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
         const std::span<const CompiledRule> list = keyRules_.rules(candidate.packedKeys);
         if (list.empty()) continue;

@@ -13,16 +13,18 @@ TEST(KeyBuffer, RemembersOnlyTheLastEightKeys) {
     std::string remembered;
     for (size_t i = 0; i < kRememberedKeys; ++i) remembered += keys.entry(i).key;
     EXPECT_EQ(remembered, "ihgfedcb");
-    EXPECT_EQ(keys.entry(kRememberedKeys - 1).states.front()->previous, nullptr);
+    std::string chain;
+    for (size_t i = 0; i < kChainReach; ++i) chain += keys.state(i).key;
+    EXPECT_EQ(chain, "ihgfe");
 }
 
 TEST(KeyBuffer, ResetTwiceKeepsTheSameFillers) {
     CKeyManager keys;
     keys.appendKey('k');
     keys.reset();
-    const CKeyManagerState* filler = keys.entry(0).states.front().get();
+    const CKeyManagerState* filler = &keys.entry(0).newestState();
     keys.reset();
-    EXPECT_EQ(keys.entry(0).states.front().get(), filler);
+    EXPECT_EQ(&keys.entry(0).newestState(), filler);
     EXPECT_EQ(keys.entry(0).key, kFillerKey);
 }
 
@@ -55,11 +57,11 @@ TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     CKeyManager keys;
     keys.appendKey('x');
     CKeyEntry& entry = keys.entry(0);
-    entry.states.front()->text = c.olderText;
-    entry.states.front()->backspaces = c.olderBackspaces;
+    entry.newestState().text = c.olderText;
+    entry.newestState().backspaces = c.olderBackspaces;
     keys.replayKey('y');
-    entry.states.front()->text = c.newerText;
-    entry.states.front()->backspaces = c.newerBackspaces;
+    entry.newestState().text = c.newerText;
+    entry.newestState().backspaces = c.newerBackspaces;
     keys.composeEntry();
     EXPECT_EQ(entry.text, c.composed);
     EXPECT_EQ(entry.backspaces, c.composedBackspaces);
