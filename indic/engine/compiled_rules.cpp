@@ -4,57 +4,71 @@
 
 namespace talvorn {
 
-template <typename Record>
-void PackedKeyTable<Record>::reset(size_t keyCount) {
-    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(keyCount * 4)));
-    slots_.assign(size_t(1) << bits, Slot{});
-    mask_ = uint32_t(slots_.size() - 1);
+void KeyIndex::reset(size_t longerKeyCount) {
+    for (size_t slot = 0; slot < pairs_.size(); ++slot) pairs_[slot] = 0;
+    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(longerKeyCount * 2)));
+    longer_.assign(size_t(1) << bits, LongerKey{});
+    mask_ = uint32_t(longer_.size() - 1);
     shift_ = 32 - bits;
-    records_.clear();
-    lengthsEndingWith_.fill(0);
+    records_.resize(1);
 }
 
-template <typename Record>
-void PackedKeyTable<Record>::add(uint32_t packed, std::span<const Record> records) {
-    uint32_t index = slotOf(packed);
-    while (slots_[index].packed != 0) index = (index + 1) & mask_;
-    slots_[index] = Slot{packed, uint32_t(records_.size()), uint32_t(records.size())};
-    for (const Record& record : records) records_.push_back(record);
-    const uint32_t length = packed > 0xFFFFFF ? 4 : packed > 0xFFFF ? 3 : packed > 0xFF ? 2 : 1;
-    lengthsEndingWith_[packed & 0x7F] = uint8_t(lengthsEndingWith_[packed & 0x7F] | (1u << length));
+uint32_t KeyIndex::newRecords() {
+    records_.emplace_back();
+    return uint32_t(records_.size() - 1);
+}
+
+KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
+    uint16_t& pair = pairs_[pairSlot(packed)];
+    if (pair == 0) pair = uint16_t(newRecords());
+    if (packed <= 0xFFFF) return records_[pair];
+    const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
+    records_[pair].longerKeysEndHere |= uint8_t(1u << length);
+    uint32_t slot = longerSlot(packed);
+    while (longer_[slot].packed != 0 && longer_[slot].packed != packed) slot = (slot + 1) & mask_;
+    if (longer_[slot].packed == 0) longer_[slot] = LongerKey{packed, newRecords()};
+    return records_[longer_[slot].records];
+}
+
+const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {
+    for (uint32_t slot = longerSlot(packed);; slot = (slot + 1) & mask_) {
+        const LongerKey& key = longer_[slot];
+        if (key.packed == packed) return records_[key.records];
+        if (key.packed == 0) return records_[0];
+    }
 }
 
 void CompiledRules::compile(const RuleStore& store) {
+    rules_.clear();
+    contextRules_.clear();
     texts_.clear();
     replays_.clear();
-    rules_.reset(store.rules().keyCount());
+    index_.reset(store.rules().keyCount() + store.contextRules().keyCount());
     // Keys that cannot be packed are left out: no typing can match them.
     store.rules().forEachPacked([&](uint32_t packed, const std::vector<CRule>& list) {
         if (list.empty()) return;
-        scratchRules_.clear();
+        KeyRecords& records = index_.recordsFor(packed);
+        records.rulesStart = uint32_t(rules_.size());
+        records.rulesCount = uint16_t(list.size());
         for (const CRule& rule : list) {
-            scratchRules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
-                                                 uint32_t(rule.output.size())});
-            for (char16_t unit : rule.output) texts_.push_back(unit);  // outputs are short
+            rules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
+                                          uint32_t(rule.output.size())});
+            texts_.insert(texts_.end(), rule.output.begin(), rule.output.end());
         }
-        rules_.add(packed, scratchRules_);
     });
-    contextRules_.reset(store.contextRules().keyCount());
     store.contextRules().forEachPacked([&](uint32_t packed, const std::vector<CContextRule>& list) {
         if (list.empty()) return;
-        scratchContextRules_.clear();
+        KeyRecords& records = index_.recordsFor(packed);
+        records.contextRulesStart = uint32_t(contextRules_.size());
+        records.contextRulesCount = uint16_t(list.size());
         for (const CContextRule& rule : list) {
-            scratchContextRules_.push_back(CompiledContextRule{
+            contextRules_.push_back(CompiledContextRule{
                 rule.minSyllable, rule.maxSyllable, rule.minCluster, rule.maxCluster, rule.rollback,
                 uint32_t(replays_.size()), uint32_t(rule.replay.size())});
             replays_.insert(replays_.end(), rule.replay.begin(), rule.replay.end());
         }
-        contextRules_.add(packed, scratchContextRules_);
     });
     virama_ = store.virama();
 }
-
-template class PackedKeyTable<CompiledRule>;
-template class PackedKeyTable<CompiledContextRule>;
 
 }  // namespace talvorn

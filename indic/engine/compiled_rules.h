@@ -29,39 +29,69 @@ struct CompiledContextRule {
     uint32_t replayLength;
 };
 
-// Packed keys to runs of records, in an open-addressed table probed from the
-// key's hash: a std::unordered_map costs 5 ns more per key in the benchmark.
-template <typename Record>
-class PackedKeyTable {
-  public:
-    // Empties the table for up to keyCount keys, keeping its storage.
-    void reset(size_t keyCount);
-    void add(uint32_t packed, std::span<const Record> records);
+// The rules and context rules of one key sequence, as runs of the record arrays.
+struct KeyRecords {
+    uint32_t rulesStart = 0;
+    uint32_t contextRulesStart = 0;
+    uint16_t rulesCount = 0;
+    uint16_t contextRulesCount = 0;
+    // Kept for a sequence of one or two keys: bit n when a key of n keys ends in it.
+    uint8_t longerKeysEndHere = 0;
+};
 
-    std::span<const Record> find(uint32_t packed) const {
-        // Keys of this length ending in this character: most candidates stop here.
-        const uint32_t length = packed > 0xFFFFFF ? 4 : packed > 0xFFFF ? 3 : packed > 0xFF ? 2 : 1;
-        if (!(lengthsEndingWith_[packed & 0x7F] & (1u << length)) || (packed & 0x80)) return {};
-        for (uint32_t index = slotOf(packed);; index = (index + 1) & mask_) {
-            const Slot& slot = slots_[index];
-            if (slot.packed == packed) return {records_.data() + slot.first, slot.count};
-            if (slot.packed == 0) return {};
-        }
+using CandidateRecords = std::array<const KeyRecords*, 4>;
+
+// Finds the records of a packed key sequence. Sequences of one or two keys
+// index a table of every pair directly; longer ones, which few keys are and
+// only after a pair that ends one, go through an open hash. Hashing every
+// candidate (four a key, each a probe that could not be predicted) cost the
+// key path as much as everything else together.
+class KeyIndex {
+  public:
+    void reset(size_t longerKeyCount);
+    // The records of a packed key, made empty when the key is new.
+    KeyRecords& recordsFor(uint32_t packed);
+
+    // The records of the sequence; empty ones when no rule has these keys.
+    const KeyRecords& find(uint32_t packed) const {
+        if (packed & 0x8080) return records_[0];  // a byte no rule key holds
+        const KeyRecords& pair = records_[pairs_[pairSlot(packed)]];
+        if (packed <= 0xFFFF) return pair;
+        const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
+        if (!(pair.longerKeysEndHere & (1u << length))) return records_[0];
+        return findLonger(packed);
+    }
+    // The records of every candidate of a typed history (newest key in the
+    // low byte), by the candidate's keys besides the newest: the newest pair
+    // is read once for all four.
+    CandidateRecords findCandidates(uint32_t history) const {
+        const KeyRecords* none = &records_[0];
+        if (history & 0x80) return {none, none, none, none};
+        const KeyRecords* single = &records_[pairs_[history & 0x7F]];
+        if (history & 0x8000) return {single, none, none, none};
+        const KeyRecords* pair = &records_[pairs_[pairSlot(history)]];
+        const KeyRecords* three =
+            pair->longerKeysEndHere & (1u << 3) ? &findLonger(history & 0xFFFFFF) : none;
+        const KeyRecords* four = pair->longerKeysEndHere & (1u << 4) ? &findLonger(history) : none;
+        return {single, pair, three, four};
     }
 
   private:
-    struct Slot {
-        uint32_t packed = 0;
-        uint32_t first = 0;
-        uint32_t count = 0;
-    };
-    uint32_t slotOf(uint32_t packed) const { return (packed * 0x9E3779B1u) >> shift_; }
+    // The two newest keys, seven bits each; a single key is a pair with 0 before it.
+    static uint32_t pairSlot(uint32_t packed) { return ((packed >> 1) & 0x3F80) | (packed & 0x7F); }
+    uint32_t longerSlot(uint32_t packed) const { return (packed * 0x9E3779B1u) >> shift_; }
+    const KeyRecords& findLonger(uint32_t packed) const;
+    uint32_t newRecords();
 
-    std::vector<Slot> slots_ = std::vector<Slot>(2);
+    struct LongerKey {
+        uint32_t packed = 0;
+        uint32_t records = 0;
+    };
+    std::vector<uint16_t> pairs_ = std::vector<uint16_t>(128 * 128);  // index into records_
+    std::vector<LongerKey> longer_ = std::vector<LongerKey>(2);
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;
-    std::vector<Record> records_;
-    std::array<uint8_t, 128> lengthsEndingWith_{};  // bit n: a key of n characters
+    std::vector<KeyRecords> records_ = std::vector<KeyRecords>(1);  // 0: the empty records
 };
 
 class CompiledRules {
@@ -69,9 +99,22 @@ class CompiledRules {
     // Compiles the rule store; keys that no typing can match are left out.
     void compile(const RuleStore& store);
 
-    std::span<const CompiledRule> rules(uint32_t packed) const { return rules_.find(packed); }
+    CandidateRecords findCandidates(uint32_t history) const {
+        return index_.findCandidates(history);
+    }
+    std::span<const CompiledRule> rules(const KeyRecords& found) const {
+        return {rules_.data() + found.rulesStart, found.rulesCount};
+    }
+    std::span<const CompiledContextRule> contextRules(const KeyRecords& found) const {
+        return {contextRules_.data() + found.contextRulesStart, found.contextRulesCount};
+    }
+    std::span<const CompiledRule> rules(uint32_t packed) const {
+        const KeyRecords& found = index_.find(packed);
+        return {rules_.data() + found.rulesStart, found.rulesCount};
+    }
     std::span<const CompiledContextRule> contextRules(uint32_t packed) const {
-        return contextRules_.find(packed);
+        const KeyRecords& found = index_.find(packed);
+        return {contextRules_.data() + found.contextRulesStart, found.contextRulesCount};
     }
     TextView output(const CompiledRule& rule) const {
         return TextView(texts_.data() + rule.outputStart, rule.outputLength);
@@ -82,13 +125,12 @@ class CompiledRules {
     TextView virama() const { return virama_; }
 
   private:
-    PackedKeyTable<CompiledRule> rules_;
-    PackedKeyTable<CompiledContextRule> contextRules_;
+    KeyIndex index_;
+    std::vector<CompiledRule> rules_;
+    std::vector<CompiledContextRule> contextRules_;
     std::vector<char16_t> texts_;
     std::vector<ReplayStep> replays_;
     Text virama_;
-    std::vector<CompiledRule> scratchRules_;  // one key's records while compiling
-    std::vector<CompiledContextRule> scratchContextRules_;
 };
 
 }  // namespace talvorn

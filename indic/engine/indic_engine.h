@@ -123,6 +123,9 @@ class CIndicEngine {
     bool keyRulesStale_ = true;
     const LanguageRecord* currentLanguage_ = nullptr;
     CKeyManager keys_;
+    // What the last rule matching found for the chain's keys.
+    uint32_t chainHistory_ = 0;
+    CandidateRecords chainRecords_{};
     // Units the keyboard has put on the screen since the key buffer was last
     // cleared; no edit deletes more than this.
     int32_t typedUnits_ = 0;

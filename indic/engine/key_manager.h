@@ -39,12 +39,6 @@ struct CKeyEntry {
     std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
 };
 
-struct Candidate {
-    uint32_t packedKeys;  // the keys as RuleTable::packKey packs them
-    int16_t olderKeys;    // l: keys in the candidate besides the newest
-};
-using Candidates = std::array<Candidate, kMaxCandidateKeys>;
-
 struct EditResult {
     bool handled = false;
     int16_t backspaces = 0;
@@ -59,8 +53,10 @@ class CKeyManager {
 
     void reset();
     void appendKey(char key);
-    Candidates candidateKeysOfChain() const { return candidatesFrom(chainKeys_); }
-    Candidates candidateKeysOfEntries() const { return candidatesFrom(entryKeys_); }
+    // The four newest keys of the chain and of the entries, newest in the low
+    // byte, as RuleTable::packKey packs keys: masking gives every candidate.
+    uint32_t chainKeys() const { return chainKeys_; }
+    uint32_t entryKeys() const { return entryKeys_; }
     void composeEntry();
     void rebuildChain();
     void replayKey(char key);
@@ -80,10 +76,6 @@ class CKeyManager {
     const CKeyManagerState& state(size_t position) const { return *chain_[position]; }
 
   private:
-    static Candidates candidatesFrom(uint32_t newestFirst) {
-        return Candidates{Candidate{newestFirst, 3}, Candidate{newestFirst & 0xFFFFFF, 2},
-                          Candidate{newestFirst & 0xFFFF, 1}, Candidate{newestFirst & 0xFF, 0}};
-    }
     static uint32_t historyByte(char key);
     void pushFront(const CKeyManagerState& state);
     void recomputeHistories();
@@ -96,7 +88,6 @@ class CKeyManager {
     std::array<const CKeyManagerState*, kChainReach> chain_{};
     CKeyManagerState chainFiller_;
     KeyText composed_;  // composeEntry's scratch text
-    // The four newest keys of the chain and of the entries, newest in the low byte.
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;
 };

@@ -165,10 +165,12 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 
 bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.entry(0).newestState();
-    for (const Candidate& candidate : keys_.candidateKeysOfChain()) {
-        const std::span<const CompiledRule> list = keyRules_.rules(candidate.packedKeys);
+    chainHistory_ = keys_.chainKeys();
+    chainRecords_ = keyRules_.findCandidates(chainHistory_);
+    // The longest candidate first: l keys besides the newest.
+    for (int16_t l = kMaxCandidateKeys - 1; l >= 0; --l) {
+        const std::span<const CompiledRule> list = keyRules_.rules(*chainRecords_[size_t(l)]);
         if (list.empty()) continue;
-        const int16_t l = candidate.olderKeys;
         bool covered = false;
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
@@ -208,11 +210,14 @@ bool CIndicEngine::matchRules() {
 }
 
 EditResult CIndicEngine::applyContextRules() {
-    for (const Candidate& candidate : keys_.candidateKeysOfEntries()) {
-        const std::span<const CompiledContextRule> list =
-            keyRules_.contextRules(candidate.packedKeys);
+    // The entries' keys are the chain's unless a context rule replayed keys
+    // among them: then they are looked up again.
+    const CandidateRecords found = keys_.entryKeys() == chainHistory_
+                                       ? chainRecords_
+                                       : keyRules_.findCandidates(keys_.entryKeys());
+    for (int16_t l = kMaxCandidateKeys - 1; l >= 0; --l) {
+        const std::span<const CompiledContextRule> list = keyRules_.contextRules(*found[size_t(l)]);
         if (list.empty()) continue;
-        const int16_t l = candidate.olderKeys;
         bool covered = false;
         for (int16_t k = l; k >= 1 && !covered; --k)
             covered = keys_.entry(size_t(k)).contextSpan == l;

@@ -31,13 +31,10 @@ TEST(KeyBuffer, ResetTwiceKeepsTheSameFillers) {
 TEST(KeyBuffer, CandidatesReachIntoFillersWithoutMatchingThem) {
     CKeyManager keys;
     for (char key : std::string("kar")) keys.appendKey(key);
-    Candidates candidates = keys.candidateKeysOfChain();
-    EXPECT_EQ(candidates[0].olderKeys, 3);
-    EXPECT_EQ(candidates[1].packedKeys, RuleTable::packKey(u"kar"));
-    EXPECT_EQ(candidates[2].packedKeys, RuleTable::packKey(u"ar"));
-    EXPECT_EQ(candidates[3].packedKeys, RuleTable::packKey(u"r"));
-    EXPECT_EQ(candidates[0].packedKeys, RuleTable::packKey(u"\x1B"
-                                                           u"kar"));
+    EXPECT_EQ(keys.chainKeys(), RuleTable::packKey(u"\x1B"
+                                                   u"kar"));
+    EXPECT_EQ(keys.chainKeys() & 0xFFFFFF, RuleTable::packKey(u"kar"));
+    EXPECT_EQ(keys.entryKeys(), keys.chainKeys());
 }
 
 struct ComposeCase {
