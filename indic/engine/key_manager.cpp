@@ -9,7 +9,7 @@ void CKeyEntry::assign(char newKey, TextView newText) {
     stateCount = 1;
     savedCount = 0;
     states[0].renew(newKey, newText);
-    text.clear();
+    composed = false;
     backspaces = 0;
     contextSpan = -1;
     takenBack = 0;
@@ -63,11 +63,11 @@ void CKeyManager::recomputeHistories() {
 void CKeyManager::composeEntry() {
     CKeyEntry& newest = entry(0);
     if (newest.stateCount == 1) {
-        newest.text = newest.states[0].text;
+        newest.composed = false;
         newest.backspaces = newest.states[0].backspaces;
         return;
     }
-    KeyText& composed = composed_;
+    KeyText& composed = newest.composedText;
     composed.clear();
     int16_t backspaces = 0;
     for (size_t i = 0; i < newest.stateCount; ++i) {
@@ -84,7 +84,7 @@ void CKeyManager::composeEntry() {
             composed += state.text;
         }
     }
-    newest.text = composed;
+    newest.composed = true;
     newest.backspaces = backspaces;
 }
 
@@ -124,14 +124,14 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
         const CKeyEntry& older = entry(position);
         size_t deleted =
             std::min<size_t>(tail.size(), size_t(std::max<int16_t>(older.backspaces, 0)));
-        tail.replace(tail.size() - deleted, deleted, older.text);
+        tail.replace(tail.size() - deleted, deleted, older.text());
     }
     const size_t deletedByUndone = size_t(undone.backspaces);
     if (deletedByUndone > tail.size()) {
         result.backspaces = int16_t(std::max(0, int(result.backspaces)));
         return;
     }
-    result.backspaces = length16(undone.text);
+    result.backspaces = length16(undone.text());
     result.text = tail.substr(tail.size() - deletedByUndone);
 }
 
@@ -161,9 +161,10 @@ EditResult CKeyManager::smartBackspace() {
     CKeyEntry& before = entry(1);
     EditResult result;
     result.handled = true;
-    result.backspaces = int16_t(length16(undone.text) - undone.backspaces + length16(before.text));
-    result.text = before.text;
-    if (undone.backspaces > length16(before.text)) restoreOlderText(undone, result);
+    result.backspaces =
+        int16_t(length16(undone.text()) - undone.backspaces + length16(before.text()));
+    result.text = before.text();
+    if (undone.backspaces > length16(before.text())) restoreOlderText(undone, result);
     // The undone entry's slot becomes the oldest, a filler again.
     newest_ = (newest_ + 1) % kRememberedKeys;
     entry(kRememberedKeys - 1).assign(kFillerKey, TextView());

@@ -24,6 +24,10 @@ struct CKeyEntry {
     // A fresh entry with one new state.
     void assign(char newKey, TextView newText);
     CKeyManagerState& newestState() { return states[stateCount - 1]; }
+    // What the key left on the screen: the text of its one state, which stays
+    // in place when a context rule takes the state back, or its states' texts
+    // composed. Only composeEntry makes it.
+    const KeyText& text() const { return composed ? composedText : states[0].text; }
     const CKeyManagerState& newestState() const { return states[stateCount - 1]; }
 
     char key = kFillerKey;
@@ -34,7 +38,8 @@ struct CKeyEntry {
     uint8_t takenBack = 0;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
-    KeyText text;
+    bool composed = false;  // more than one state, or none
+    KeyText composedText;
     std::array<CKeyManagerState, kStatesPerEntry> states;
     std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
 };
@@ -87,7 +92,6 @@ class CKeyManager {
     size_t newest_ = 0;
     std::array<const CKeyManagerState*, kChainReach> chain_{};
     CKeyManagerState chainFiller_;
-    KeyText composed_;  // composeEntry's scratch text
     uint32_t chainKeys_ = 0;
     uint32_t entryKeys_ = 0;
 };

@@ -43,7 +43,7 @@ EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl, bool alt) {
         const CKeyEntry& newest = keys_.entry(0);
         result.handled = true;
         result.backspaces = newest.backspaces;
-        result.text = newest.text;
+        result.text = newest.text();
     }
     keepWithinScreen(result);
     return result;
@@ -255,14 +255,14 @@ EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t
     CKeyEntry& newest = keys_.entry(0);
     int16_t backspaces = newest.backspaces;
     if (rollback > 1) {
-        backspaces = length16(keys_.entry(rollback - 1).text);
+        backspaces = length16(keys_.entry(rollback - 1).text());
         for (size_t k = rollback - 2; k >= 1; --k)
             backspaces =
-                int16_t(backspaces + length16(keys_.entry(k).text) - keys_.entry(k).backspaces);
+                int16_t(backspaces + length16(keys_.entry(k).text()) - keys_.entry(k).backspaces);
     }
     newest.contextSpan = olderKeys;
     newest.backspaces = backspaces;
-    return EditResult{true, backspaces, newest.text};
+    return EditResult{true, backspaces, newest.text()};
 }
 
 }  // namespace talvorn

@@ -60,7 +60,7 @@ TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     entry.newestState().text = c.newerText;
     entry.newestState().backspaces = c.newerBackspaces;
     keys.composeEntry();
-    EXPECT_EQ(entry.text, c.composed);
+    EXPECT_EQ(entry.text(), c.composed);
     EXPECT_EQ(entry.backspaces, c.composedBackspaces);
 }
 
