@@ -5,7 +5,8 @@
 namespace talvorn {
 
 void KeyIndex::reset(size_t longerKeyCount) {
-    for (size_t slot = 0; slot < pairs_.size(); ++slot) pairs_[slot] = 0;
+    for (uint16_t slot : usedPairs_) pairs_[slot] = 0;
+    usedPairs_.clear();
     const uint32_t bits = std::max(1u, uint32_t(std::bit_width(longerKeyCount * 2)));
     longer_.assign(size_t(1) << bits, LongerKey{});
     mask_ = uint32_t(longer_.size() - 1);
@@ -20,7 +21,10 @@ uint32_t KeyIndex::newRecords() {
 
 KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
     uint16_t& pair = pairs_[pairSlot(packed)];
-    if (pair == 0) pair = uint16_t(newRecords());
+    if (pair == 0) {
+        pair = uint16_t(newRecords());
+        usedPairs_.push_back(uint16_t(pairSlot(packed)));
+    }
     if (packed <= 0xFFFF) return records_[pair];
     const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
     records_[pair].longerKeysEndHere |= uint8_t(1u << length);

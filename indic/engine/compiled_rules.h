@@ -88,6 +88,7 @@ class KeyIndex {
         uint32_t records = 0;
     };
     std::vector<uint16_t> pairs_ = std::vector<uint16_t>(128 * 128);  // index into records_
+    std::vector<uint16_t> usedPairs_;  // the slots of pairs_ to clear on the next reset
     std::vector<LongerKey> longer_ = std::vector<LongerKey>(2);
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;

@@ -113,7 +113,7 @@ void CIndicEngine::addRuleList(RuleKind kind, RuleKind category, TextView list, 
 
 void CIndicEngine::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                   int16_t minCluster, int16_t maxCluster, int16_t rollback,
-                                  Replay replay) {
+                                  ReplaySteps replay) {
     store_.addContextRule(keys, minSyllable, maxSyllable, minCluster, maxCluster, rollback,
                           std::move(replay));
     keyRulesStale_ = true;

@@ -75,7 +75,7 @@ class CIndicEngine {
     void addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                      bool shiftToScript);
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                        int16_t maxCluster, int16_t rollback, Replay replay);
+                        int16_t maxCluster, int16_t rollback, ReplaySteps replay);
     void removeRule(RuleKind kind, TextView keys);
     void replaceRuleOutput(RuleKind category, TextView key, TextView output);
     void shiftRulesToScript();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,8 @@ class ReplaySteps {
 
     ReplaySteps() = default;
     // Steps beyond the capacity are dropped.
-    explicit ReplaySteps(const Replay& steps) {
-        for (ReplayStep step : steps)
-            if (size_ < kCapacity) steps_[size_++] = step;
-    }
+    ReplaySteps(std::initializer_list<ReplayStep> steps) { append(steps); }
+    explicit ReplaySteps(const Replay& steps) { append(steps); }
     const ReplayStep* begin() const { return steps_; }
     const ReplayStep* end() const { return steps_ + size_; }
     size_t size() const { return size_; }
@@ -69,6 +68,12 @@ class ReplaySteps {
     }
 
   private:
+    template <typename Steps>
+    void append(const Steps& steps) {
+        for (ReplayStep step : steps)
+            if (size_ < kCapacity) steps_[size_++] = step;
+    }
+
     ReplayStep steps_[kCapacity] = {};
     uint8_t size_ = 0;
 };
@@ -107,7 +112,7 @@ class RuleSink {
     // keys: separated by ","; each gets its own record.
     virtual void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                 int16_t minCluster, int16_t maxCluster, int16_t rollback,
-                                Replay replay) = 0;
+                                ReplaySteps replay) = 0;
     // keys: separated by ","; under each the first rule of the kind goes.
     virtual void removeRule(RuleKind kind, TextView keys) = 0;
     // key: taken whole; every rule of the category under it gets the output.

@@ -32,9 +32,13 @@ Text KeyedLists<Record>::unpack(uint32_t packed) {
 }
 
 template <typename Record>
-uint32_t KeyedLists<Record>::newList() {
-    if (listsInUse_ == lists_.size()) lists_.emplace_back();
+uint32_t KeyedLists<Record>::newList(uint32_t packed) {
+    if (listsInUse_ == lists_.size()) {
+        lists_.emplace_back();
+        packedOfList_.push_back(0);
+    }
     lists_[listsInUse_].clear();
+    packedOfList_[listsInUse_] = packed;
     return uint32_t(listsInUse_++);
 }
 
@@ -55,13 +59,13 @@ typename KeyedLists<Record>::List& KeyedLists<Record>::listFor(TextView key) {
                 grow();
                 index = slotIndex(packed);
             }
-            slots_[index] = Slot{packed, newList()};
+            slots_[index] = Slot{packed, newList(packed)};
             ++packedCount_;
         }
         return lists_[slots_[index].listIndex];
     }
     auto found = otherKeys_.find(Text(key));
-    if (found == otherKeys_.end()) found = otherKeys_.emplace(Text(key), newList()).first;
+    if (found == otherKeys_.end()) found = otherKeys_.emplace(Text(key), newList(0)).first;
     return lists_[found->second];
 }
 
@@ -86,6 +90,7 @@ void KeyedLists<Record>::erase(TextView key) {
         size_t index = slotIndex(packed);
         if (slots_[index].packed == 0) return;
         lists_[slots_[index].listIndex].clear();
+        packedOfList_[slots_[index].listIndex] = 0;
         slots_[index] = Slot{};
         --packedCount_;
         // Re-insert the rest of the cluster after the hole, so that no probe sequence is broken.

@@ -83,11 +83,18 @@ class KeyedLists {
             visit(TextView(key), std::as_const(lists_[index]));
     }
 
-    // Visits the lists of every key that typing can match, by its packed key.
+    // Visits the list of every key.
+    template <typename Visitor>
+    void forEachList(Visitor&& visit) {
+        for (size_t index = 0; index < listsInUse_; ++index) visit(lists_[index]);
+    }
+
+    // Visits the lists of every key that typing can match, by its packed key,
+    // in the order the keys were first given.
     template <typename Visitor>
     void forEachPacked(Visitor&& visit) const {
-        for (const auto& slot : slots_)
-            if (slot.packed != 0) visit(slot.packed, lists_[slot.listIndex]);
+        for (size_t index = 0; index < listsInUse_; ++index)
+            if (packedOfList_[index] != 0) visit(packedOfList_[index], lists_[index]);
     }
 
     // 0 when the key cannot be packed.
@@ -108,12 +115,13 @@ class KeyedLists {
         return index;
     }
     void grow();
-    uint32_t newList();
+    uint32_t newList(uint32_t packed);
 
     std::vector<Slot> slots_ = std::vector<Slot>(256);
     size_t packedCount_ = 0;
     std::map<Text, uint32_t> otherKeys_;
-    std::vector<List> lists_;  // emptied lists of erased keys stay as unused storage
+    std::vector<List> lists_;             // emptied lists of erased keys stay as unused storage
+    std::vector<uint32_t> packedOfList_;  // each list's packed key; 0 for other or erased keys
     size_t listsInUse_ = 0;
 };
 
@@ -129,7 +137,7 @@ class RuleStore : public RuleSink {
     void addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                      bool shiftToScript) override;
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                        int16_t maxCluster, int16_t rollback, Replay replay) override;
+                        int16_t maxCluster, int16_t rollback, ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
 

@@ -19,11 +19,10 @@ Text encode(char32_t codePoint) {
     return Text{char16_t(0xD800 + (codePoint >> 10)), char16_t(0xDC00 + (codePoint & 0x3FF))};
 }
 
-Text shifted(TextView text, int32_t offset) {
-    Text result(text);
-    for (char16_t& unit : result)
+// Moves the Devanagari units of the text into the script's block.
+void shiftUnits(Text& text, int32_t offset) {
+    for (char16_t& unit : text)
         if (unit >= 0x0900 && unit <= 0x097F) unit = char16_t(unit + offset);
-    return result;
 }
 
 }  // namespace
@@ -48,12 +47,11 @@ void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, Tex
 
 void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
-                               Replay replay) {
+                               ReplaySteps replay) {
     // Each record gets its own copy of the replay list.
-    const ReplaySteps steps(replay);
     forEachItem(keys, u',', [&](TextView key) {
         contextRules_.listFor(key).push_back(
-            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, steps});
+            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
     });
 }
 
@@ -80,11 +78,11 @@ void RuleStore::replaceRuleOutput(RuleKind category, TextView key, TextView outp
 
 void RuleStore::shiftToScript(int32_t offset) {
     if (offset <= 0) return;
-    rules_.forEach([offset](TextView, RuleTable::List& list) {
+    rules_.forEachList([offset](RuleTable::List& list) {
         for (CRule& rule : list)
-            if (rule.shiftToScript) rule.output = shifted(rule.output, offset);
+            if (rule.shiftToScript) shiftUnits(rule.output, offset);
     });
-    virama_ = shifted(virama_, offset);
+    shiftUnits(virama_, offset);
 }
 
 void RuleStore::clear() {
