@@ -54,6 +54,7 @@ void CompiledRules::compile(const RuleStore& store) {
         KeyRecords& records = index_.recordsFor(packed);
         records.rulesStart = uint32_t(rules_.size());
         records.rulesCount = uint16_t(list.size());
+        records.present |= KeyRecords::kHasRules;
         for (const CRule& rule : list) {
             rules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
                                           uint32_t(rule.output.size())});
@@ -65,6 +66,7 @@ void CompiledRules::compile(const RuleStore& store) {
         KeyRecords& records = index_.recordsFor(packed);
         records.contextRulesStart = uint32_t(contextRules_.size());
         records.contextRulesCount = uint16_t(list.size());
+        records.present |= KeyRecords::kHasContextRules;
         for (const CContextRule& rule : list) {
             contextRules_.push_back(CompiledContextRule{
                 rule.minSyllable, rule.maxSyllable, rule.minCluster, rule.maxCluster, rule.rollback,
@@ -72,7 +74,10 @@ void CompiledRules::compile(const RuleStore& store) {
             replays_.insert(replays_.end(), rule.replay.begin(), rule.replay.end());
         }
     });
-    virama_ = store.virama();
+    viramaStart_ = uint32_t(texts_.size());
+    viramaLength_ = uint32_t(store.virama().size());
+    texts_.insert(texts_.end(), store.virama().begin(), store.virama().end());
+    texts_.insert(texts_.end(), KeyText::kBlockUnits, u'\0');  // what appendPadded may read
 }
 
 }  // namespace talvorn

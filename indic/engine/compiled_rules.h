@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "key_text.h"
 #include "rule_store.h"
 
 namespace talvorn {
@@ -37,9 +38,22 @@ struct KeyRecords {
     uint16_t contextRulesCount = 0;
     // Kept for a sequence of one or two keys: bit n when a key of n keys ends in it.
     uint8_t longerKeysEndHere = 0;
+    uint8_t present = 0;  // kHasRules | kHasContextRules
+
+    static constexpr uint8_t kHasRules = 1;
+    static constexpr uint8_t kHasContextRules = 2;
 };
 
-using CandidateRecords = std::array<const KeyRecords*, 4>;
+// What the four candidates of a typed history have: the records of the
+// candidate of l keys besides the newest, and which of them hold rules.
+struct CandidateRecords {
+    std::array<const KeyRecords*, 4> byOlderKeys;
+    uint32_t present;  // bits 2l and 2l + 1: the candidate's KeyRecords::present
+
+    // The candidates with rules of the kind, longest first: the bit of each is 2l.
+    uint32_t withRules() const { return present & 0x55; }
+    uint32_t withContextRules() const { return (present >> 1) & 0x55; }
+};
 
 // Finds the records of a packed key sequence. Sequences of one or two keys
 // index a table of every pair directly; longer ones, which few keys are and
@@ -66,14 +80,16 @@ class KeyIndex {
     // is read once for all four.
     CandidateRecords findCandidates(uint32_t history) const {
         const KeyRecords* none = &records_[0];
-        if (history & 0x80) return {none, none, none, none};
+        if (history & 0x80) return {{none, none, none, none}, 0};
         const KeyRecords* single = &records_[pairs_[history & 0x7F]];
-        if (history & 0x8000) return {single, none, none, none};
+        if (history & 0x8000) return {{single, none, none, none}, single->present};
         const KeyRecords* pair = &records_[pairs_[pairSlot(history)]];
         const KeyRecords* three =
             pair->longerKeysEndHere & (1u << 3) ? &findLonger(history & 0xFFFFFF) : none;
         const KeyRecords* four = pair->longerKeysEndHere & (1u << 4) ? &findLonger(history) : none;
-        return {single, pair, three, four};
+        return {{single, pair, three, four},
+                uint32_t(single->present | pair->present << 2 | three->present << 4 |
+                         four->present << 6)};
     }
 
   private:
@@ -117,21 +133,23 @@ class CompiledRules {
         const KeyRecords& found = index_.find(packed);
         return {contextRules_.data() + found.contextRulesStart, found.contextRulesCount};
     }
+    // Outputs and the virama lie in storage that KeyText::appendPadded may read.
     TextView output(const CompiledRule& rule) const {
         return TextView(texts_.data() + rule.outputStart, rule.outputLength);
     }
     std::span<const ReplayStep> replay(const CompiledContextRule& rule) const {
         return {replays_.data() + rule.replayStart, rule.replayLength};
     }
-    TextView virama() const { return virama_; }
+    TextView virama() const { return TextView(texts_.data() + viramaStart_, viramaLength_); }
 
   private:
     KeyIndex index_;
     std::vector<CompiledRule> rules_;
     std::vector<CompiledContextRule> contextRules_;
-    std::vector<char16_t> texts_;
+    std::vector<char16_t> texts_ = std::vector<char16_t>(KeyText::kBlockUnits);
     std::vector<ReplayStep> replays_;
-    Text virama_;
+    uint32_t viramaStart_ = 0;
+    uint32_t viramaLength_ = 0;
 };
 
 }  // namespace talvorn

@@ -10,14 +10,14 @@ const char16_t kAllLanguages[] =
 CIndicEngine::CIndicEngine(std::filesystem::path settingsPath)
     : settingsPath_(std::move(settingsPath)) {
     loadSettings();
-    currentLanguage_ = nullptr;
+    setCurrentLanguage(nullptr);
     store_.setVirama(u" ");
     reset();
     rebuildLanguageRegistry();
 }
 
 CIndicEngine::~CIndicEngine() {
-    currentLanguage_ = nullptr;
+    setCurrentLanguage(nullptr);
     languageRegistry_.clear();
     clearRules();
 }
@@ -30,7 +30,7 @@ void CIndicEngine::reset() {
 
 void CIndicEngine::rebuildLanguageRegistry() {
     Text previous = currentLanguage_ ? currentLanguage_->name : Text(u"Hindi");
-    currentLanguage_ = nullptr;
+    setCurrentLanguage(nullptr);
     languageRegistry_.clear();
     for (const LanguageRow& row : languageRows()) {
         bool halfLetters = row.halfLetters == HalfLetters::UnlessFullLetters && !OutputFullLetter;
@@ -75,7 +75,7 @@ void CIndicEngine::switchLanguage(TextView name) {
     if (found == languageRegistry_.end()) return;
     const LanguageRecord& language = found->second;
     if (currentLanguage_ && currentLanguage_->languageNumber == language.languageNumber) return;
-    currentLanguage_ = &language;
+    setCurrentLanguage(&language);
     addBaseScriptRules();
     const LanguageRow& row = *language.row;
     if (row.ownRules)
@@ -84,6 +84,11 @@ void CIndicEngine::switchLanguage(TextView name) {
     if (row.omContextRule) addContextRule(u"OM", 2, 1000, 1, 1000, 2, {k1, '-', k0});
     shiftRulesToScript();
     compileKeyRules();
+}
+
+void CIndicEngine::setCurrentLanguage(const LanguageRecord* language) {
+    currentLanguage_ = language;
+    halfLetters_ = language && language->outputHalfLetter;
 }
 
 void CIndicEngine::compileKeyRules() {

@@ -103,15 +103,17 @@ class CIndicEngine {
         int16_t syllableCount = 0;
         int16_t clusterSize = 0;
     };
-    bool ruleApplies(const CompiledRule& rule, const CKeyManagerState* before, int16_t olderKeys,
+    bool ruleApplies(const CompiledRule& rule, const CKeyManagerState& before, int16_t olderKeys,
                      Outcome& outcome) const;
     bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
-    EditResult applyContextRules();
+    // Fills the edit when a context rule fires on the newest key.
+    bool applyContextRules(EditResult& edit);
     EditResult undoLastKey();
     EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
     void compileKeyRules();
+    void setCurrentLanguage(const LanguageRecord* language);
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
     EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
@@ -122,6 +124,7 @@ class CIndicEngine {
     CompiledRules keyRules_;  // what the key path reads: the store, compiled
     bool keyRulesStale_ = true;
     const LanguageRecord* currentLanguage_ = nullptr;
+    bool halfLetters_ = false;  // the current language's outputHalfLetter
     CKeyManager keys_;
     // What the last rule matching found for the chain's keys.
     uint32_t chainHistory_ = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ namespace talvorn {
 class KeyText {
   public:
     static constexpr size_t kCapacity = 32;
+    static constexpr size_t kBlockUnits = 8;  // copied as one block
 
     KeyText() = default;
     KeyText(std::u16string_view text) { assign(text); }
@@ -55,6 +57,14 @@ class KeyText {
         append(text);
         return *this;
     }
+    // The same for a text that lies in storage with kBlockUnits readable units
+    // from its start: a rule's output is copied as one block, whatever its
+    // length, instead of in a loop that the compiler makes a library call.
+    void appendPadded(std::u16string_view text) {
+        if (text.size() > kBlockUnits || size_ > kCapacity - kBlockUnits) return append(text);
+        std::memcpy(units_ + size_, text.data(), kBlockUnits * sizeof(char16_t));
+        size_ = uint32_t(size_ + text.size());
+    }
     void append(std::u16string_view text) {
         const size_t room = kCapacity - size_;
         const size_t count = text.size() < room ? text.size() : room;
@@ -73,6 +83,11 @@ class KeyText {
 
   private:
     void copyFrom(const KeyText& other) {
+        if (other.size_ <= kBlockUnits) {
+            std::memcpy(units_, other.units_, kBlockUnits * sizeof(char16_t));
+            size_ = other.size_;
+            return;
+        }
         for (uint32_t i = 0; i < other.size_; ++i) units_[i] = other.units_[i];
         size_ = other.size_;
     }

@@ -1,5 +1,6 @@
 // One typed character in, one edit of the screen out.
 #include <algorithm>
+#include <bit>
 
 #include "indic_engine.h"
 #include "utf16_cut.h"
@@ -12,7 +13,11 @@ bool isAsciiLetter(char key) {
     return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
 }
 
-const CKeyManagerState kNoState{};  // what an absent state counts as
+// The candidate lengths whose bits (2l) are set in a mask of
+// CandidateRecords::withRules, longest first: l keys besides the newest.
+int16_t longestCandidate(uint32_t mask) {
+    return int16_t((31 - std::countl_zero(mask)) / 2);
+}
 
 }  // namespace
 
@@ -33,8 +38,8 @@ EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl, bool alt) {
     keys_.appendKey(char(character));
     const bool matched = matchRules();
     keys_.composeEntry();
-    EditResult result = applyContextRules();
-    if (!result.handled) {
+    EditResult result;
+    if (!applyContextRules(result)) {
         if (!matched) {
             ++typedUnits_;  // the host lets the key itself through
             return result;
@@ -79,11 +84,10 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
 // condition does not hold.
 // olderKeys: the candidate's keys besides the newest, which tell whether P's
 // trailing virama is still on the screen.
-bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState* before,
+bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState& P,
                                int16_t olderKeys, Outcome& outcome) const {
-    const CKeyManagerState& P = before ? *before : kNoState;
     const bool afterConsonant = P.category == Consonant;
-    const bool halfLetters = currentLanguage_ && currentLanguage_->outputHalfLetter;
+    const bool halfLetters = halfLetters_;
     outcome = Outcome{};
     outcome.syllableCount = P.syllableCount;
     outcome.clusterSize = P.clusterSize;
@@ -167,28 +171,27 @@ bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.entry(0).newestState();
     chainHistory_ = keys_.chainKeys();
     chainRecords_ = keyRules_.findCandidates(chainHistory_);
-    // The longest candidate first: l keys besides the newest.
-    for (int16_t l = kMaxCandidateKeys - 1; l >= 0; --l) {
-        const std::span<const CompiledRule> list = keyRules_.rules(*chainRecords_[size_t(l)]);
-        if (list.empty()) continue;
+    for (uint32_t candidates = chainRecords_.withRules(); candidates;) {
+        const int16_t l = longestCandidate(candidates);
+        candidates &= ~(1u << (2 * l));
         bool covered = false;
         for (int16_t q = l; q >= 1 && !covered; --q) covered = keys_.state(q).absorbedKeys == l;
         if (covered) continue;
 
         // The chain always reaches past the four newest states.
-        const CKeyManagerState* before = &keys_.state(size_t(l) + 1);
+        const CKeyManagerState& before = keys_.state(size_t(l) + 1);
         Outcome outcome;
-        for (const CompiledRule& rule : list) {
+        for (const CompiledRule& rule : keyRules_.rules(*chainRecords_.byOlderKeys[size_t(l)])) {
             if (!ruleApplies(rule, before, l, outcome)) continue;
             newest.text.clear();
-            if (outcome.viramaBefore) newest.text += keyRules_.virama();
+            if (outcome.viramaBefore) newest.text.appendPadded(keyRules_.virama());
             if (outcome.producesText) {
                 TextView output = keyRules_.output(rule);
                 if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
                     output.remove_prefix(keyRules_.virama().size());
-                newest.text += output;
+                newest.text.appendPadded(output);
             }
-            if (outcome.viramaAfter) newest.text += keyRules_.virama();
+            if (outcome.viramaAfter) newest.text.appendPadded(keyRules_.virama());
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
             newest.kind = rule.kind;
             newest.category = rule.category;
@@ -209,30 +212,33 @@ bool CIndicEngine::matchRules() {
     return false;
 }
 
-EditResult CIndicEngine::applyContextRules() {
+bool CIndicEngine::applyContextRules(EditResult& edit) {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
     const CandidateRecords found = keys_.entryKeys() == chainHistory_
                                        ? chainRecords_
                                        : keyRules_.findCandidates(keys_.entryKeys());
-    for (int16_t l = kMaxCandidateKeys - 1; l >= 0; --l) {
-        const std::span<const CompiledContextRule> list = keyRules_.contextRules(*found[size_t(l)]);
-        if (list.empty()) continue;
+    for (uint32_t candidates = found.withContextRules(); candidates;) {
+        const int16_t l = longestCandidate(candidates);
+        candidates &= ~(1u << (2 * l));
         bool covered = false;
         for (int16_t k = l; k >= 1 && !covered; --k)
             covered = keys_.entry(size_t(k)).contextSpan == l;
         if (covered) continue;
 
-        for (const CompiledContextRule& rule : list) {
-            if (rule.minSyllable < 0) return EditResult{};
+        for (const CompiledContextRule& rule :
+             keyRules_.contextRules(*found.byOlderKeys[size_t(l)])) {
+            if (rule.minSyllable < 0) return false;
             const CKeyManagerState& newest = keys_.state(0);
             if (newest.syllableCount >= rule.minSyllable &&
                 newest.syllableCount <= rule.maxSyllable && newest.clusterSize >= rule.minCluster &&
-                newest.clusterSize <= rule.maxCluster)
-                return tryContextRule(rule, l);
+                newest.clusterSize <= rule.maxCluster) {
+                edit = tryContextRule(rule, l);
+                return true;
+            }
         }
     }
-    return EditResult{};
+    return false;
 }
 
 EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t olderKeys) {
