@@ -117,6 +117,7 @@ class CIndicEngine {
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
     EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
+    EditResult normalizedEditOfKey(uint32_t character, bool ctrl, bool alt);
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;

@@ -5,10 +5,19 @@
 namespace talvorn {
 
 void CKeyEntry::assign(char newKey, TextView newText) {
+    states[0].renew(newKey, newText);
+    assignFields(newKey);
+}
+
+void CKeyEntry::assignKey(char newKey) {
+    states[0].renewWithKey(newKey);
+    assignFields(newKey);
+}
+
+void CKeyEntry::assignFields(char newKey) {
     key = newKey;
     stateCount = 1;
     savedCount = 0;
-    states[0].renew(newKey, newText);
     composed = false;
     backspaces = 0;
     contextSpan = -1;
@@ -38,8 +47,7 @@ void CKeyManager::appendKey(char key) {
     // The oldest entry's slot becomes the newest entry.
     newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
     CKeyEntry& fresh = entry(0);
-    const char16_t unit = char16_t(static_cast<unsigned char>(key));
-    fresh.assign(key, TextView(&unit, 1));
+    fresh.assignKey(key);
     pushFront(fresh.states[0]);
     chainKeys_ = (chainKeys_ << 8) | historyByte(key);
     entryKeys_ = (entryKeys_ << 8) | historyByte(key);
@@ -60,13 +68,8 @@ void CKeyManager::recomputeHistories() {
     }
 }
 
-void CKeyManager::composeEntry() {
+void CKeyManager::composeStates() {
     CKeyEntry& newest = entry(0);
-    if (newest.stateCount == 1) {
-        newest.composed = false;
-        newest.backspaces = newest.states[0].backspaces;
-        return;
-    }
     KeyText& composed = newest.composedText;
     composed.clear();
     int16_t backspaces = 0;

@@ -23,6 +23,7 @@ constexpr size_t kChainReach = kMaxCandidateKeys + 1;
 struct CKeyEntry {
     // A fresh entry with one new state.
     void assign(char newKey, TextView newText);
+    void assignKey(char newKey);  // the same with the typed key as the text
     CKeyManagerState& newestState() { return states[stateCount - 1]; }
     // What the key left on the screen: the text of its one state, which stays
     // in place when a context rule takes the state back, or its states' texts
@@ -42,6 +43,9 @@ struct CKeyEntry {
     KeyText composedText;
     std::array<CKeyManagerState, kStatesPerEntry> states;
     std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
+
+  private:
+    void assignFields(char newKey);
 };
 
 struct EditResult {
@@ -62,7 +66,13 @@ class CKeyManager {
     // byte, as RuleTable::packKey packs keys: masking gives every candidate.
     uint32_t chainKeys() const { return chainKeys_; }
     uint32_t entryKeys() const { return entryKeys_; }
-    void composeEntry();
+    // The newest entry's text and what it deletes, from its states.
+    void composeEntry() {
+        CKeyEntry& newest = entry(0);
+        if (newest.stateCount != 1) return composeStates();
+        newest.composed = false;  // the one state's text is the entry's
+        newest.backspaces = newest.states[0].backspaces;
+    }
     void rebuildChain();
     void replayKey(char key);
     // A context rule on the newest key takes back the states of the entries
@@ -82,6 +92,7 @@ class CKeyManager {
 
   private:
     static uint32_t historyByte(char key);
+    void composeStates();
     void pushFront(const CKeyManagerState& state);
     void recomputeHistories();
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;

@@ -22,10 +22,20 @@ struct CKeyManagerState {
 
     // The given key and text, everything else as for a state no rule produced.
     void renew(char newKey, TextView newText) {
+        renewFields(newKey);
+        text.assign(newText);
+    }
+    // The same with the typed key as the text.
+    void renewWithKey(char newKey) {
+        renewFields(newKey);
+        text.assignUnit(char16_t(static_cast<unsigned char>(newKey)));
+    }
+
+  private:
+    void renewFields(char newKey) {
         key = newKey;
         backspaces = kind = category = syllableCount = clusterSize = 0;
         absorbedKeys = -1;
-        text.assign(newText);
     }
 };
 

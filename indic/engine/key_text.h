@@ -47,6 +47,10 @@ class KeyText {
         clear();
         append(text);
     }
+    void assignUnit(char16_t unit) {
+        units_[0] = unit;
+        size_ = 1;
+    }
     // Units from any range of 16-bit values.
     template <typename Iterator>
     void assign(Iterator first, Iterator last) {

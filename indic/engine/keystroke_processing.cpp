@@ -22,10 +22,13 @@ int16_t longestCandidate(uint32_t mask) {
 }  // namespace
 
 EditResult CIndicEngine::processKey(uint32_t character, bool ctrl, bool alt) {
-    EditResult edit = editOfKey(character, ctrl, alt);
-    // With OutputNormalized the edit becomes the one for the normalised screen.
-    if (OutputNormalized) edit = normalizedScreen_.follow(character, ctrl, alt, edit);
-    return edit;
+    if (OutputNormalized) return normalizedEditOfKey(character, ctrl, alt);
+    return editOfKey(character, ctrl, alt);
+}
+
+// With OutputNormalized the edit becomes the one for the normalised screen.
+EditResult CIndicEngine::normalizedEditOfKey(uint32_t character, bool ctrl, bool alt) {
+    return normalizedScreen_.follow(character, ctrl, alt, editOfKey(character, ctrl, alt));
 }
 
 EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl, bool alt) {
@@ -84,8 +87,11 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
 // condition does not hold.
 // olderKeys: the candidate's keys besides the newest, which tell whether P's
 // trailing virama is still on the screen.
-bool CIndicEngine::ruleApplies(const CompiledRule& rule, const CKeyManagerState& P,
-                               int16_t olderKeys, Outcome& outcome) const {
+// Inlined: a call for each rule tried cost more than most rules' conditions.
+[[gnu::always_inline]] inline bool CIndicEngine::ruleApplies(const CompiledRule& rule,
+                                                             const CKeyManagerState& P,
+                                                             int16_t olderKeys,
+                                                             Outcome& outcome) const {
     const bool afterConsonant = P.category == Consonant;
     const bool halfLetters = halfLetters_;
     outcome = Outcome{};
