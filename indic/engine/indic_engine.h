@@ -118,6 +118,7 @@ class CIndicEngine {
     void keepWithinScreen(EditResult& edit);
     EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
     EditResult normalizedEditOfKey(uint32_t character, bool ctrl, bool alt);
+    EditResult editOfTypedKey(char key);  // a printable ASCII key
 
     std::filesystem::path settingsPath_;
     std::map<Text, LanguageRecord> languageRegistry_;

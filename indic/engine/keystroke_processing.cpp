@@ -30,7 +30,12 @@ int16_t longestCandidate(uint32_t mask) {
         reset();  // Ctrl+Backspace and Alt+Backspace too: applications delete a word with them
         return EditResult{};
     }
-    keys_.appendKey(char(character));
+    return editOfTypedKey(char(character));
+}
+
+// One edit object through every path, so that it is built where the caller wants it.
+[[gnu::always_inline]] inline EditResult CIndicEngine::editOfTypedKey(char key) {
+    keys_.appendKey(key);
     const bool matched = matchRules();
     keys_.composeEntry();
     EditResult result;
@@ -76,7 +81,8 @@ EditResult CIndicEngine::undoLastKey() {
 // cleared, and never carries more than the host's record holds.
 void CIndicEngine::keepWithinScreen(EditResult& edit) {
     if (!edit.handled) {
-        edit = EditResult{};
+        edit.backspaces = 0;
+        edit.text.clear();
         return;
     }
     edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
@@ -175,7 +181,8 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return length;
 }
 
-bool CIndicEngine::matchRules() {
+// Inlined, as are the context rules: as calls their frames cost an eighth of the key path.
+[[gnu::always_inline]] inline bool CIndicEngine::matchRules() {
     CKeyManagerState& newest = keys_.entry(0).newestState();
     chainHistory_ = keys_.chainKeys();
     chainRecords_ = keyRules_.findCandidates(chainHistory_);
@@ -220,7 +227,7 @@ bool CIndicEngine::matchRules() {
     return false;
 }
 
-bool CIndicEngine::applyContextRules(EditResult& edit) {
+[[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(EditResult& edit) {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
     const CandidateRecords found = keys_.entryKeys() == chainHistory_
