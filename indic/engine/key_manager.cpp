@@ -9,21 +9,6 @@ void CKeyEntry::assign(char newKey, TextView newText) {
     assignFields(newKey);
 }
 
-void CKeyEntry::assignKey(char newKey) {
-    states[0].renewWithKey(newKey);
-    assignFields(newKey);
-}
-
-void CKeyEntry::assignFields(char newKey) {
-    key = newKey;
-    stateCount = 1;
-    savedCount = 0;
-    composed = false;
-    backspaces = 0;
-    contextSpan = -1;
-    takenBack = 0;
-}
-
 CKeyManager::CKeyManager() {
     chainFiller_.renew(kChainFillerKey, TextView());
     reset();
@@ -35,29 +20,6 @@ void CKeyManager::reset() {
     newest_ = 0;
     rebuildChain();
     cleared_ = true;
-}
-
-void CKeyManager::pushFront(const CKeyManagerState& state) {
-    for (size_t position = kChainReach - 1; position > 0; --position)
-        chain_[position] = chain_[position - 1];
-    chain_[0] = &state;
-}
-
-void CKeyManager::appendKey(char key) {
-    // The oldest entry's slot becomes the newest entry.
-    newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
-    CKeyEntry& fresh = entry(0);
-    fresh.assignKey(key);
-    pushFront(fresh.states[0]);
-    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
-    entryKeys_ = (entryKeys_ << 8) | historyByte(key);
-}
-
-// A key that no rule key can hold (0 would read as a shorter key) becomes a
-// byte that matches nothing.
-uint32_t CKeyManager::historyByte(char key) {
-    auto byte = static_cast<unsigned char>(key);
-    return byte == 0 ? 0xFF : byte;
 }
 
 void CKeyManager::recomputeHistories() {

@@ -23,7 +23,11 @@ constexpr size_t kChainReach = kMaxCandidateKeys + 1;
 struct CKeyEntry {
     // A fresh entry with one new state.
     void assign(char newKey, TextView newText);
-    void assignKey(char newKey);  // the same with the typed key as the text
+    // The same with the typed key as the text.
+    void assignKey(char newKey) {
+        states[0].renewWithKey(newKey);
+        assignFields(newKey);
+    }
     CKeyManagerState& newestState() { return states[stateCount - 1]; }
     // What the key left on the screen: the text of its one state, which stays
     // in place when a context rule takes the state back, or its states' texts
@@ -45,7 +49,15 @@ struct CKeyEntry {
     std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
 
   private:
-    void assignFields(char newKey);
+    void assignFields(char newKey) {
+        key = newKey;
+        stateCount = 1;
+        savedCount = 0;
+        composed = false;
+        backspaces = 0;
+        contextSpan = -1;
+        takenBack = 0;
+    }
 };
 
 struct EditResult {
@@ -61,7 +73,16 @@ class CKeyManager {
     CKeyManager& operator=(const CKeyManager&) = delete;
 
     void reset();
-    void appendKey(char key);
+    // Inline: the key path calls it for every key.
+    void appendKey(char key) {
+        // The oldest entry's slot becomes the newest entry.
+        newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
+        CKeyEntry& fresh = entry(0);
+        fresh.assignKey(key);
+        pushFront(fresh.states[0]);
+        chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+        entryKeys_ = (entryKeys_ << 8) | historyByte(key);
+    }
     // The four newest keys of the chain and of the entries, newest in the low
     // byte, as RuleTable::packKey packs keys: masking gives every candidate.
     uint32_t chainKeys() const { return chainKeys_; }
@@ -91,9 +112,18 @@ class CKeyManager {
     const CKeyManagerState& state(size_t position) const { return *chain_[position]; }
 
   private:
-    static uint32_t historyByte(char key);
+    // A key that no rule key can hold (0 would read as a shorter key) becomes
+    // a byte that matches nothing.
+    static uint32_t historyByte(char key) {
+        const auto byte = static_cast<unsigned char>(key);
+        return byte == 0 ? 0xFF : byte;
+    }
     void composeStates();
-    void pushFront(const CKeyManagerState& state);
+    void pushFront(const CKeyManagerState& state) {
+        for (size_t position = kChainReach - 1; position > 0; --position)
+            chain_[position] = chain_[position - 1];
+        chain_[0] = &state;
+    }
     void recomputeHistories();
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 
