@@ -32,7 +32,7 @@ void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextVie
     // splitList drops a trailing empty piece; a key list ending in "#" keeps it
     // (it stores under the empty key, which is never looked up).
     forEachItem(keys, u'#', [&](TextView key) {
-        rules_.listFor(key).push_back(CRule{Text(output), kind, category, shiftToScript});
+        rules_.listFor(key).emplace_back(output, kind, category, shiftToScript);
     });
 }
 
