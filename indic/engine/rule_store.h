@@ -21,8 +21,8 @@ inline int16_t length16(TextView text) {
 struct CRule {
     CRule() = default;
     // Built in place in its list, so that the output is copied only once.
-    CRule(TextView text, int16_t ruleKind, int16_t ruleCategory, bool shift)
-        : output(text), kind(ruleKind), category(ruleCategory), shiftToScript(shift) {}
+    CRule(TextView text, int16_t ruleKind, int16_t ruleCategory, bool shifted)
+        : output(text), kind(ruleKind), category(ruleCategory), shiftToScript(shifted) {}
 
     Text output;
     int16_t kind = 0;
@@ -131,9 +131,9 @@ class KeyedLists {
     }
 
   private:
-    struct Slot {
-        uint32_t packed = 0;
-        uint32_t listIndex = 0;
+    struct Slot {  // trivial, so that clear() can zero the slots as bytes; 0 marks a free slot
+        uint32_t packed;
+        uint32_t listIndex;
     };
     static Text unpack(uint32_t packed);
     size_t slotIndex(uint32_t packed) const {
