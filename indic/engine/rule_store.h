@@ -19,6 +19,11 @@ inline int16_t length16(TextView text) {
 }
 
 struct CRule {
+    CRule() = default;
+    // Built in place in its list, so that the output is copied only once.
+    CRule(TextView text, int16_t ruleKind, int16_t ruleCategory, bool shifted)
+        : output(text), kind(ruleKind), category(ruleCategory), shiftToScript(shifted) {}
+
     Text output;
     int16_t kind = 0;
     int16_t category = 0;
@@ -61,7 +66,22 @@ class KeyedLists {
   public:
     using List = std::vector<Record>;
 
-    List& listFor(TextView key);  // creates the key's list if it is new
+    // Creates the key's list if it is new. Keys that pack are found here
+    // without a call: they are nearly all a switch adds.
+    List& listFor(TextView key) {
+        const uint32_t packed = packKey(key);
+        if (packed == 0) return listForOtherKey(key);
+        size_t index = slotIndex(packed);
+        if (slots_[index].packed == 0) {
+            if (2 * (packedCount_ + 1) > slots_.size()) {
+                grow();
+                index = slotIndex(packed);
+            }
+            slots_[index] = Slot{packed, newList(packed)};
+            ++packedCount_;
+        }
+        return lists_[slots_[index].listIndex];
+    }
     const List* find(TextView key) const;
     List* find(TextView key);
     void erase(TextView key);
@@ -97,13 +117,23 @@ class KeyedLists {
             if (packedOfList_[index] != 0) visit(packedOfList_[index], lists_[index]);
     }
 
-    // 0 when the key cannot be packed.
-    static uint32_t packKey(TextView key);
+    // 0 when the key cannot be packed. The newest (last) character goes into
+    // the low byte, so that the typed history, newest key first, gives every
+    // candidate by masking.
+    static uint32_t packKey(TextView key) {
+        if (key.empty() || key.size() > 4) return 0;
+        uint32_t packed = 0;
+        for (char16_t unit : key) {
+            if (unit == 0 || unit > 0x7F) return 0;
+            packed = (packed << 8) | unit;
+        }
+        return packed;
+    }
 
   private:
-    struct Slot {
-        uint32_t packed = 0;
-        uint32_t listIndex = 0;
+    struct Slot {  // trivial, so that clear() can zero the slots as bytes; 0 marks a free slot
+        uint32_t packed;
+        uint32_t listIndex;
     };
     static Text unpack(uint32_t packed);
     size_t slotIndex(uint32_t packed) const {
@@ -115,7 +145,14 @@ class KeyedLists {
         return index;
     }
     void grow();
-    uint32_t newList(uint32_t packed);
+    List& listForOtherKey(TextView key);
+    uint32_t newList(uint32_t packed) {
+        if (listsInUse_ == lists_.size()) addListStorage();
+        lists_[listsInUse_].clear();
+        packedOfList_[listsInUse_] = packed;
+        return uint32_t(listsInUse_++);
+    }
+    void addListStorage();
 
     std::vector<Slot> slots_ = std::vector<Slot>(256);
     size_t packedCount_ = 0;

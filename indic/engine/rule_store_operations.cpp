@@ -12,11 +12,18 @@ char32_t decodeBase(TextView base) {
     return 0;
 }
 
-Text encode(char32_t codePoint) {
-    if (codePoint == 0) return Text();
-    if (codePoint < 0x10000) return Text(1, char16_t(codePoint));
+// Writes the code point as UTF-16 units and gives how many; none for 0. The
+// units stay on the stack: a text for each list item was a tenth of the base rules.
+size_t encode(char32_t codePoint, char16_t (&units)[2]) {
+    if (codePoint == 0) return 0;
+    if (codePoint < 0x10000) {
+        units[0] = char16_t(codePoint);
+        return 1;
+    }
     codePoint -= 0x10000;
-    return Text{char16_t(0xD800 + (codePoint >> 10)), char16_t(0xDC00 + (codePoint & 0x3FF))};
+    units[0] = char16_t(0xD800 + (codePoint >> 10));
+    units[1] = char16_t(0xDC00 + (codePoint & 0x3FF));
+    return 2;
 }
 
 // Moves the Devanagari units of the text into the script's block.
@@ -32,7 +39,7 @@ void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextVie
     // splitList drops a trailing empty piece; a key list ending in "#" keeps it
     // (it stores under the empty key, which is never looked up).
     forEachItem(keys, u'#', [&](TextView key) {
-        rules_.listFor(key).push_back(CRule{Text(output), kind, category, shiftToScript});
+        rules_.listFor(key).emplace_back(output, kind, category, shiftToScript);
     });
 }
 
@@ -40,7 +47,10 @@ void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, Tex
                             bool shiftToScript) {
     char32_t codePoint = decodeBase(base);
     forEachItem(list, u',', [&](TextView item) {
-        if (!item.empty()) addRule(kind, category, item, encode(codePoint), shiftToScript);
+        if (!item.empty()) {
+            char16_t units[2];
+            addRule(kind, category, item, TextView(units, encode(codePoint, units)), shiftToScript);
+        }
         ++codePoint;
     });
 }

@@ -3,7 +3,9 @@
 // bindi after a long vowel and the tippi after a short one (and after oo, U);
 // an explicit bindi after a short vowel becomes the tippi; a doubled consonant
 // is the addak and the consonant. Outputs are Gurmukhi code points already.
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "nukta_letter_virama.h"
 #include "rule_sets.h"
@@ -15,26 +17,39 @@ namespace {
 // A nasal key and the consonant key after it. In a pair of cluster 2 the
 // second key is a consonant of its own; in a pair of cluster 1 it only begins
 // one (c of ch, K of Kh, P of Ph), so the cluster has not grown yet.
-constexpr std::array nasalPairsOfCluster2 = {u"nk", u"ng", u"nG", u"nC", u"nj", u"nz", u"nZ",
-                                             u"nT", u"nD", u"nt", u"nd", u"nn", u"mm", u"mp",
-                                             u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"};
-constexpr std::array nasalPairsOfCluster1 = {u"nc", u"nK", u"mP"};
+constexpr auto nasalPairsOfCluster2 = std::to_array<TextView>(
+    {u"nk", u"ng", u"nG", u"nC", u"nj", u"nz", u"nZ", u"nT", u"nD", u"nt", u"nd",
+     u"nn", u"mm", u"mp", u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"});
+constexpr auto nasalPairsOfCluster1 = std::to_array<TextView>({u"nc", u"nK", u"mP"});
 
 // Vowel keys after which a nasal is the bindi. "ou" types the same vowel as au.
-constexpr std::array longVowelKeys = {u"aa", u"A", u"e", u"I", u"ai", u"o", u"au", u"ou"};
+constexpr auto longVowelKeys =
+    std::to_array<TextView>({u"aa", u"A", u"e", u"I", u"ai", u"o", u"au", u"ou"});
 // Vowel keys after which a nasal is the tippi.
-constexpr std::array tippiVowelKeys = {u"a", u"i", u"u", u"oo", u"U"};
+constexpr auto tippiVowelKeys = std::to_array<TextView>({u"a", u"i", u"u", u"oo", u"U"});
 
-// "aa" and {"nk", "ng"} give "aank,aang".
+// A vowel key and a pair fit in a key of eight units: at most four each.
+constexpr bool fitsKeyHalf(std::span<const TextView> keys) {
+    return std::ranges::all_of(keys, [](TextView key) { return key.size() <= 4; });
+}
+static_assert(fitsKeyHalf(nasalPairsOfCluster2) && fitsKeyHalf(nasalPairsOfCluster1) &&
+              fitsKeyHalf(longVowelKeys) && fitsKeyHalf(tippiVowelKeys));
+
+// The context rule under the vowel key followed by each pair, in the order of
+// the pairs: "aa" and {"nk", "ng"} give "aank", then "aang". The keys are
+// written into a fixed array, as building them as texts (a comma list, or one
+// text a key) took a third of Punjabi's own rules.
 template <size_t N>
-Text keysAfter(const char16_t* vowel, const std::array<const char16_t*, N>& pairs) {
-    Text keys;
-    for (const char16_t* pair : pairs) {
-        if (!keys.empty()) keys += u',';
-        keys += vowel;
-        keys += pair;
+void addContextRuleAfter(RuleSink& e, TextView vowel, const std::array<TextView, N>& pairs,
+                         int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
+                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) {
+    std::array<char16_t, 8> key{};
+    std::ranges::copy(vowel, key.begin());
+    for (TextView pair : pairs) {
+        std::ranges::copy(pair, key.begin() + vowel.size());
+        e.addContextRule(TextView(key.data(), vowel.size() + pair.size()), minSyllable, maxSyllable,
+                         minCluster, maxCluster, rollback, replay);
     }
-    return keys;
 }
 
 void addLettersAndSigns(RuleSink& e) {
@@ -53,17 +68,17 @@ void addLettersAndSigns(RuleSink& e) {
 
 // A replayed ".", "n" is the bindi; a replayed "M" is the tippi.
 void addNasalBeforeConsonant(RuleSink& e) {
-    for (const char16_t* vowel : longVowelKeys) {
-        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'.', 'n', k0});
-        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'.', 'n', k0});
+    for (TextView vowel : longVowelKeys) {
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'.', 'n', k0});
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'.', 'n', k0});
     }
     // An explicit bindi after a long vowel stays; these keys would otherwise
     // end in a short vowel's key below (aa.n in a.n, ai.n in i.n, au.n in u.n).
     e.addStopEntry(u"aa.n,aa.m,ai.n,ai.m,au.n,au.m,ou.n,ou.m");
     e.addStopEntry(u"A.n,A.m,e.n,e.m,I.n,I.m,o.n,o.m");
-    for (const char16_t* vowel : tippiVowelKeys) {
-        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster2), 2, 1000, 2, 2, 2, {'M', k0});
-        e.addContextRule(keysAfter(vowel, nasalPairsOfCluster1), 2, 1000, 1, 1, 2, {'M', k0});
+    for (TextView vowel : tippiVowelKeys) {
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'M', k0});
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'M', k0});
     }
 }
 

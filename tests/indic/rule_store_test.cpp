@@ -85,6 +85,25 @@ TEST_F(RuleStore, RemovingAndReaddingKeysKeepsEveryOtherKeyFindable) {
     engine->removeRule(Consonant, u"absent");  // ignored
 }
 
+TEST_F(RuleStore, ClearingTablesThatGrewLeavesNoKeyBehind) {
+    std::vector<std::u16string> keys;  // enough that both tables grow several times
+    for (char16_t first = u'a'; first <= u'z'; ++first)
+        for (char16_t second = u'a'; second <= u'z'; ++second) keys.push_back({first, second});
+    for (const std::u16string& key : keys) {
+        engine->addRule(Consonant, Consonant, key, u"x", false);
+        engine->addContextRule(key, 2, 1000, 2, 2, 2, {'M', k0});
+    }
+    engine->clearRules();
+    EXPECT_EQ(engine->rules().keyCount(), 0u);
+    EXPECT_EQ(engine->contextRules().keyCount(), 0u);
+    for (const std::u16string& key : keys) {
+        EXPECT_EQ(engine->rules().find(key), nullptr) << utf8(key);
+        EXPECT_EQ(engine->contextRules().find(key), nullptr) << utf8(key);
+    }
+    engine->addRule(Vowel, Vowel, u"zz", u"y", false);
+    EXPECT_EQ(outputsOf(u"zz"), Outputs{u"y"});
+}
+
 TEST_F(RuleStore, ReplaceRuleOutputChangesOnlyItsCategoryAndTakesTheKeyWhole) {
     engine->addRule(VowelSign, VowelSign, u"E", u"sign", true);
     engine->addRule(Vowel, Vowel, u"E", u"vowel", true);
