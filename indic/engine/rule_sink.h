@@ -3,6 +3,7 @@
 // and the small context of the language they are built for.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -64,7 +65,7 @@ class ReplaySteps {
     const ReplayStep* end() const { return steps_ + size_; }
     size_t size() const { return size_; }
     friend bool operator==(const ReplaySteps& steps, const Replay& other) {
-        return Replay(steps.begin(), steps.end()) == other;
+        return std::equal(steps.begin(), steps.end(), other.begin(), other.end());
     }
 
   private:
