@@ -105,55 +105,57 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
     outcome = Outcome{};
     outcome.syllableCount = P.syllableCount;
     outcome.clusterSize = P.clusterSize;
-    switch (rule.kind) {
-        case Sign:
-            return true;
-        case VowelSign:
-            if (!afterConsonant) return false;
-            if (halfLetters && textBeforeCandidateShown(olderKeys))
-                outcome.extraBackspaces = length16(keyRules_.virama());
-            return true;
-        case Vowel:
-        case Standalone:
+    // Tested in the order of how often rules are tried: a jump table's one
+    // indirect jump was harder to predict than these.
+    const int16_t kind = rule.kind;
+    if (kind == Consonant || kind == ConsonantSign) {
+        if (kind == Consonant) {
+            outcome.viramaAfter = halfLetters;
+            outcome.viramaBefore = afterConsonant && !halfLetters;
+        } else if (halfLetters) {
+            // A sign that joins the consonant before through the virama
+            // it begins with; a consonant that still ends in its virama
+            // lends its own, and with no consonant before there is nothing
+            // to join. In half letters the sign ends in a virama.
+            const bool afterLetter = afterConsonant || P.category == VowelSign;
+            const TextView virama = keyRules_.virama();
+            const bool viramaEnds =
+                TextView(P.text).ends_with(virama) && textBeforeCandidateShown(olderKeys);
+            outcome.viramaAfter = true;
+            outcome.dropLeadingVirama = !afterLetter || viramaEnds;
+        }
+        if (afterConsonant) {
+            outcome.clusterSize = int16_t(P.clusterSize + 1);
+        } else {
             outcome.syllableCount = int16_t(P.syllableCount + 1);
             outcome.clusterSize = 1;
-            return true;
-        case Nukta:
-            if (!afterConsonant) return false;
-            outcome.viramaAfter = halfLetters;
-            outcome.extraBackspaces = halfLetters ? length16(keyRules_.virama()) : int16_t(0);
-            return true;
-        case Consonant:
-        case ConsonantSign:
-            if (rule.kind == Consonant) {
-                outcome.viramaAfter = halfLetters;
-                outcome.viramaBefore = afterConsonant && !halfLetters;
-            } else if (halfLetters) {
-                // A sign that joins the consonant before through the virama
-                // it begins with; a consonant that still ends in its virama
-                // lends its own, and with no consonant before there is nothing
-                // to join. In half letters the sign ends in a virama.
-                const bool afterLetter = afterConsonant || P.category == VowelSign;
-                const TextView virama = keyRules_.virama();
-                const bool viramaEnds =
-                    TextView(P.text).ends_with(virama) && textBeforeCandidateShown(olderKeys);
-                outcome.viramaAfter = true;
-                outcome.dropLeadingVirama = !afterLetter || viramaEnds;
-            }
-            if (afterConsonant) {
-                outcome.clusterSize = int16_t(P.clusterSize + 1);
-            } else {
-                outcome.syllableCount = int16_t(P.syllableCount + 1);
-                outcome.clusterSize = 1;
-            }
-            return true;
-        case AfterVowel:
-            outcome.producesText = false;
-            return P.category == Vowel || P.category == VowelSign;
-        default:
-            outcome.syllableCount = outcome.clusterSize = 0;
-            return true;
+        }
+        return true;
     }
+    if (kind == VowelSign) {
+        if (!afterConsonant) return false;
+        if (halfLetters && textBeforeCandidateShown(olderKeys))
+            outcome.extraBackspaces = length16(keyRules_.virama());
+        return true;
+    }
+    if (kind == Vowel || kind == Standalone) {
+        outcome.syllableCount = int16_t(P.syllableCount + 1);
+        outcome.clusterSize = 1;
+        return true;
+    }
+    if (kind == Sign) return true;
+    if (kind == Nukta) {
+        if (!afterConsonant) return false;
+        outcome.viramaAfter = halfLetters;
+        outcome.extraBackspaces = halfLetters ? length16(keyRules_.virama()) : int16_t(0);
+        return true;
+    }
+    if (kind == AfterVowel) {
+        outcome.producesText = false;
+        return P.category == Vowel || P.category == VowelSign;
+    }
+    outcome.syllableCount = outcome.clusterSize = 0;
+    return true;
 }
 
 // Whether the end of the text of the state before the candidate is still on
