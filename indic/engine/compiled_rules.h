@@ -56,25 +56,16 @@ struct CandidateRecords {
 };
 
 // Finds the records of a packed key sequence. Sequences of one or two keys
-// index a table of every pair directly; longer ones, which few keys are and
-// only after a pair that ends one, go through an open hash. Hashing every
-// candidate (four a key, each a probe that could not be predicted) cost the
-// key path as much as everything else together.
+// index a table of every pair directly; longer ones, which few keys are, go
+// through an open hash, asked only when the pair's record says that a key of
+// that length ends in the pair. Records are numbered in 16 bits: a language
+// has a few hundred keys.
 class KeyIndex {
   public:
     void reset(size_t longerKeyCount);
     // The records of a packed key, made empty when the key is new.
     KeyRecords& recordsFor(uint32_t packed);
 
-    // The records of the sequence; empty ones when no rule has these keys.
-    const KeyRecords& find(uint32_t packed) const {
-        if (packed & 0x8080) return records_[0];  // a byte no rule key holds
-        const KeyRecords& pair = records_[pairs_[pairSlot(packed)]];
-        if (packed <= 0xFFFF) return pair;
-        const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
-        if (!(pair.longerKeysEndHere & (1u << length))) return records_[0];
-        return findLonger(packed);
-    }
     // The records of every candidate of a typed history (newest key in the
     // low byte), by the candidate's keys besides the newest: the newest pair
     // is read once for all four.
@@ -123,14 +114,6 @@ class CompiledRules {
         return {rules_.data() + found.rulesStart, found.rulesCount};
     }
     std::span<const CompiledContextRule> contextRules(const KeyRecords& found) const {
-        return {contextRules_.data() + found.contextRulesStart, found.contextRulesCount};
-    }
-    std::span<const CompiledRule> rules(uint32_t packed) const {
-        const KeyRecords& found = index_.find(packed);
-        return {rules_.data() + found.rulesStart, found.rulesCount};
-    }
-    std::span<const CompiledContextRule> contextRules(uint32_t packed) const {
-        const KeyRecords& found = index_.find(packed);
         return {contextRules_.data() + found.contextRulesStart, found.contextRulesCount};
     }
     // Outputs and the virama lie in storage that KeyText::appendPadded may read.
