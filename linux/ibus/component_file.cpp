@@ -4,7 +4,7 @@
 
 #include "utf.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>
     return out;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

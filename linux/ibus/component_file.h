@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // The language in lower case with spaces as hyphens: marathi-modi.
 std::string languageSlug(std::u16string_view language);
@@ -37,4 +37,4 @@ std::vector<std::u16string> splitLanguageList(std::u16string_view list);
 std::u16string languageOfEngine(std::string_view name,
                                 const std::vector<std::u16string>& languages);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -13,7 +13,7 @@
 #include "utf.h"
 
 using namespace talvorn;
-using namespace talvorn::ibus;
+using namespace talvorn::desktop;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "settings_menu.h"
 #include "utf.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -77,10 +77,10 @@ void setEngineServices(EngineServices* shared) {
     services = shared;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop
 
 using namespace talvorn;
-using namespace talvorn::ibus;
+using namespace talvorn::desktop;
 
 struct TalvornEngine {
     IBusEngine parent;
@@ -274,6 +274,6 @@ static void talvorn_engine_class_init(TalvornEngineClass* type) {
     engineClass->set_capabilities = setCapabilities;
 }
 
-GType talvorn::ibus::talvornEngineType() {
+GType talvorn::desktop::talvornEngineType() {
     return talvorn_engine_get_type();
 }

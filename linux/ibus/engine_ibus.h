@@ -11,7 +11,7 @@
 #include "install_layout.h"
 #include "plugin_binding.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // What every engine object of the process shares.
 struct EngineServices {
@@ -26,4 +26,4 @@ void setEngineServices(EngineServices* services);
 
 GType talvornEngineType();
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

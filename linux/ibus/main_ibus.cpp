@@ -9,7 +9,7 @@
 #include "xdg_settings_location.h"
 
 using namespace talvorn;
-using namespace talvorn::ibus;
+using namespace talvorn::desktop;
 
 namespace {
 

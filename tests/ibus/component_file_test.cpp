@@ -11,7 +11,7 @@
 #include "plugin_binding.h"
 #include "private_config_home.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 std::vector<std::u16string> keyboardLanguages() {
@@ -72,4 +72,4 @@ TEST(ComponentFile, TheGeneratorWritesEveryLanguageWithItsIconAndSymbol) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // How many characters at the end of `text` make up its last `units` units.
 // A surrogate pair that the count would cut counts whole; units beyond the
@@ -16,4 +16,4 @@ int charactersInLastUnits(std::u16string_view text, int units);
 // Removes those characters from the end of `text`.
 void dropLastUnits(std::u16string& text, int units);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

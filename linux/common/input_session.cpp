@@ -2,7 +2,7 @@
 
 #include "text_units.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 InputSession::InputSession(std::u16string language, Keyboard& keyboard, Client& client)
     : language_(std::move(language)), keyboard_(keyboard), client_(client) {}
@@ -146,4 +146,4 @@ void InputSession::setPasswordField(bool password) {
     passwordField_ = password;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -9,7 +9,7 @@
 #include "key_kinds.h"
 #include "keyboard.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 struct SurroundingText {
     std::u16string beforeCursor;  // as the client last reported it
@@ -67,4 +67,4 @@ class InputSession {
     bool passwordField_ = false;
 };
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -5,7 +5,7 @@
 
 #include "settings_lines.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -159,4 +159,4 @@ MenuChoice menuChoice(const std::string& name, bool checked) {
     return {MenuChoice::Action::ChangeSetting, key, value};
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -12,7 +12,7 @@
 #include "private_config_home.h"
 #include "typing.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 using talvorn::testing::Settings;
@@ -231,4 +231,4 @@ TEST_F(InputSessionTest, EachLanguageSelectsItselfBeforeItsKeys) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 enum class KeyKind {
     Modifier,   // Shift, Ctrl, Alt, Super, the lock keys: they arrive on their own and change
@@ -25,4 +25,4 @@ struct KeyPress {
 
 KeyKind classifyKey(const KeyPress& key);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

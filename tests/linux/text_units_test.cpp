@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 TEST(TextUnits, SurrogatePairsCountAsOneCharacterAndAreNeverCut) {
@@ -36,4 +36,4 @@ TEST(TextUnits, SurrogatePairsCountAsOneCharacterAndAreNeverCut) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -9,7 +9,7 @@
 #include "TalvornIndic.h"
 #include "keyboard.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 struct PluginExports {
     decltype(&::getLanguages) getLanguages = nullptr;
@@ -68,4 +68,4 @@ class PluginKeyboard : public Keyboard {
     std::string error_;
 };
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 TEST(KeyKinds, ModifiersAloneChangeNothingChordsAndOtherKeysEndTheWord) {
@@ -39,4 +39,4 @@ TEST(KeyKinds, ModifiersAloneChangeNothingChordsAndOtherKeysEndTheWord) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // The settings of talvornindic.ini as they stand, in file order; the last
 // line of a key wins, as it does for the plug-in.
@@ -51,4 +51,4 @@ struct MenuChoice {
 // What activating the item of this name (checked or not) asks for.
 MenuChoice menuChoice(const std::string& name, bool checked);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

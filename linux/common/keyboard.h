@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // One edit: delete `backspaces` UTF-16 units before the cursor, then type `text`.
 struct Edit {
@@ -23,4 +23,4 @@ class Keyboard {
     virtual void reset() = 0;
 };
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 struct InstallLayout {
     std::filesystem::path keyboardLibrary;
@@ -23,4 +23,4 @@ InstallLayout layoutOf(const std::filesystem::path& programFolder, const FileExi
 // The same, with the paths relative to an installation prefix.
 InstallLayout installedLayout(const std::filesystem::path& prefix);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 // Null for a language the table does not know.
 const char* languageCode(std::u16string_view language);
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

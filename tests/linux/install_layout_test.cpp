@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 TEST(InstallLayout, InstalledUnderThePrefixOrBesideTheProgramInABuildFolder) {
@@ -20,4 +20,4 @@ TEST(InstallLayout, InstalledUnderThePrefixOrBesideTheProgramInABuildFolder) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -7,7 +7,7 @@
 
 #include "private_config_home.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 TEST(PluginBinding, BindsTheKeyboardAndRefusesALibraryThatIsNotOne) {
@@ -62,4 +62,4 @@ TEST(PluginBinding, AReloadReadsTheSettingsAgainAndKeepsTheLanguage) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -1,6 +1,6 @@
 #include "install_layout.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -23,4 +23,4 @@ InstallLayout layoutOf(const std::filesystem::path& programFolder, const FileExi
     return layout;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -1,6 +1,6 @@
 #include "text_units.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -43,4 +43,4 @@ void dropLastUnits(std::u16string& text, int units) {
     text.resize(text.size() - lastUnits(text, units).unitsInText);
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -1,6 +1,6 @@
 #include "language_codes.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -46,4 +46,4 @@ const char* languageCode(std::u16string_view language) {
     return nullptr;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -1,6 +1,6 @@
 #include "key_kinds.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -30,4 +30,4 @@ KeyKind classifyKey(const KeyPress& key) {
     return KeyKind::Other;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

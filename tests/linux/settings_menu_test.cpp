@@ -7,7 +7,7 @@
 
 #include "private_config_home.h"
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,4 +114,4 @@ TEST(MenuChoice, EachItemAsksForItsChange) {
 }
 
 }  // namespace
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace talvorn::ibus {
+namespace talvorn::desktop {
 
 namespace {
 
@@ -108,4 +108,4 @@ int32_t PluginKeyboard::iconId() const {
     return library_ ? exports_.getIcon() : 0;
 }
 
-}  // namespace talvorn::ibus
+}  // namespace talvorn::desktop
