@@ -86,7 +86,7 @@ end_round
 stage "native unit tests" native_tests
 stage "sanitizer build and unit tests" sanitized
 stage "fuzz targets" tests/fuzz/run.sh build/fuzz
-stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
+stage "generated pictures, icons and help are current" env BUILD_DIR=build/linux tools/assets/generate.sh --check
 end_round
 
 stage "end-to-end tests under Wine" tests/wine/run.sh build/windows
