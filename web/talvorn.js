@@ -155,6 +155,18 @@ function wholeCharacters(before, units) {
         return units + 1;
     return units;
 }
+// Where the letter (grapheme cluster) that holds `position` of `text` starts.
+const graphemes = typeof Intl.Segmenter === "function" ? new Intl.Segmenter(undefined, { granularity: "grapheme" }) : null;
+function clusterStart(text, position) {
+    if (!graphemes) return position;
+    const from = Math.max(0, position - 32); // longer than any letter the keyboard types
+    let start = position;
+    for (const { index } of graphemes.segment(text.slice(from))) {
+        if (from + index > position) break;
+        start = from + index;
+    }
+    return start;
+}
 const isHighSurrogate = (unit) => unit >= 0xd800 && unit <= 0xdbff;
 const isLowSurrogate = (unit) => unit >= 0xdc00 && unit <= 0xdfff;
 
@@ -345,9 +357,19 @@ class FieldSession {
         const before = this.caret.textBefore();
         const units = wholeCharacters(before ?? "", Math.min(backspaces, this.word.length));
         if (units === 0 && !text && before !== null) return; // a letter held for the next key
-        if (units > 0) this.caret.selectBefore(units);
+        let word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
+        if (units > 0) {
+            // Editing commands replace whole letters: a vowel sign or virama alone is
+            // replaced with the rest of its letter, which is typed again unchanged.
+            const cut = before.length - units;
+            const start = clusterStart(before, cut);
+            text = before.slice(start, cut) + text;
+            const wordStart = before.length - this.word.length;
+            word = (before.slice(0, start) + text).slice(Math.min(start, wordStart));
+            this.caret.selectBefore(before.length - start);
+        }
         typeOverSelection(this.element, text);
-        this.word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
+        this.word = word;
         this.wordEnd = this.caret.start();
         if (!this.stillAtWordEnd()) this.newWord(); // the page changed the text as it came
     }
