@@ -11,6 +11,8 @@
 #      keyboard window, the installer
 #   6. the IBus input methods typed into a GTK window on a virtual display, and whether the
 #      generated files are current
+#   7. the browser version: the WebAssembly engine against the typed-screen tables, and
+#      talvorn.js and the page typed into headless chromium and firefox-esr
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +63,7 @@ stage "text around the typing and the hook watchdog under Wine" tests/wine/text_
 stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 stage "installer under Wine" tests/wine/installer_test.sh build/windows
 stage "IBus input methods in a GTK window" tests/ibus/run.sh build/linux
+stage "browser version in chromium and firefox-esr" tests/web/run.sh build/linux
 stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 
 echo
