@@ -283,6 +283,12 @@ class EditableCaret {
 
 // ---- One attached field ---------------------------------------------------
 
+// Firefox keeps every editing command an undo step of its own. Chromium joins
+// commands that only add text into one step, as it joins typed keys, but
+// starts a step at every command that replaces a selection; a page cannot undo
+// and retype there, as one undo may take back more than the word.
+const SEPARATE_UNDO_STEPS = typeof navigator === "object" && /\bFirefox\//.test(navigator.userAgent);
+
 const MODIFIER_KEYS = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "Fn",
     "FnLock", "NumLock", "ScrollLock", "Hyper", "Super", "OS"]);
 
@@ -305,6 +311,7 @@ class FieldSession {
         this.caret = isTextControl(element) ? new TextControlCaret(element) : new EditableCaret(element);
         this.word = "";
         this.wordEnd = -1;
+        this.undoGroup = -1; // where the word starts while it is one undo step
         this.listeners = {
             keydown: (event) => this.onKeyDown(event),
             pointerdown: () => this.newWord(),
@@ -325,6 +332,7 @@ class FieldSession {
         this.engine.reset();
         this.word = "";
         this.wordEnd = -1;
+        this.undoGroup = -1;
     }
 
     onKeyDown(event) {
@@ -343,7 +351,8 @@ class FieldSession {
         } else if (character === BACKSPACE) {
             this.newWord(); // the browser deletes as it always does
         } else {
-            this.expectPassed(String.fromCharCode(character));
+            event.preventDefault();
+            this.typePassed(String.fromCharCode(character));
         }
     }
 
@@ -357,29 +366,53 @@ class FieldSession {
         const before = this.caret.textBefore();
         const units = wholeCharacters(before ?? "", Math.min(backspaces, this.word.length));
         if (units === 0 && !text && before !== null) return; // a letter held for the next key
-        let word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
-        if (units > 0) {
-            // Editing commands replace whole letters: a vowel sign or virama alone is
-            // replaced with the rest of its letter, which is typed again unchanged.
-            const cut = before.length - units;
-            const start = clusterStart(before, cut);
-            text = before.slice(start, cut) + text;
-            const wordStart = before.length - this.word.length;
-            word = (before.slice(0, start) + text).slice(Math.min(start, wordStart));
-            this.caret.selectBefore(before.length - start);
-        }
-        typeOverSelection(this.element, text);
-        this.word = word;
+        const word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
+        if (!this.retypeWord(before, word)) this.edit(before, units, text);
         this.wordEnd = this.caret.start();
         if (!this.stillAtWordEnd()) this.newWord(); // the page changed the text as it came
     }
 
-    // A key the engine lets through is typed by the browser; the engine counts
-    // it in the word.
-    expectPassed(character) {
-        if (this.caret.textBefore() === null) this.word = ""; // it replaces the selection
-        this.word += character;
-        this.wordEnd = this.caret.start() + 1;
+    edit(before, units, text) {
+        const word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
+        const firstInsertion = before !== null && this.word === "" && units === 0;
+        if (units > 0) text = this.selectLetters(before, units, text);
+        typeOverSelection(this.element, text);
+        this.word = word;
+        this.undoGroup = firstInsertion && SEPARATE_UNDO_STEPS ? before.length : -1;
+    }
+
+    // Selects what the edit replaces. Editing commands replace whole letters: a
+    // vowel sign or virama alone is replaced with the rest of its letter, which
+    // is typed again unchanged. Returns the text to type over the selection.
+    selectLetters(before, units, text) {
+        const cut = before.length - units;
+        const start = clusterStart(before, cut);
+        this.caret.selectBefore(before.length - start);
+        return before.slice(start, cut) + text;
+    }
+
+    // Where every edit is an undo step of its own (Firefox), the word is kept one
+    // step: the step that typed it so far is undone and the whole word typed
+    // again, so that Ctrl+Z takes back the word, not one key's half letter.
+    retypeWord(before, word) {
+        const start = this.undoGroup;
+        if (start < 0 || before === null || before.length !== start + this.word.length) return false;
+        if (!document.execCommand("undo")) return false;
+        if (this.caret.textBefore() !== before.slice(0, start)) {
+            document.execCommand("redo");
+            this.undoGroup = -1;
+            return false;
+        }
+        if (word) typeOverSelection(this.element, word);
+        this.word = word;
+        this.undoGroup = word ? start : -1;
+        return true;
+    }
+
+    // A key the engine lets through is typed as itself, here rather than by the
+    // browser, so that it joins the word's edits.
+    typePassed(character) {
+        this.apply({ backspaces: 0, text: character });
     }
 }
 

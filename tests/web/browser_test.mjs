@@ -161,6 +161,26 @@ async function compositions(browserName, page, fieldIds) {
     }
 }
 
+// In Firefox, Ctrl+Z takes back what a word typed at once, never one key's half
+// letter. (Chromium starts an undo step at every edit that replaces letters,
+// and a page cannot join them.)
+async function undo(browserName, page, fieldIds) {
+    if (browserName !== "firefox") return;
+    for (const smartBackspace of [false, true]) {
+        await page.evaluate((options) => window.attachAll(options), { language: "Hindi", smartBackspace });
+        for (const id of fieldIds) {
+            await startFresh(page, id);
+            await typeKeys(page, smartBackspace ? "namaste khaa\bnaa" : "namaste khaanaa");
+            const typed = await text(page, id);
+            await page.keyboard.down("Control");
+            await page.keyboard.press("z");
+            await page.keyboard.up("Control");
+            check(`${browserName} ${id}: one Ctrl+Z takes back the word (smart Backspace ` +
+                `${smartBackspace ? "on" : "off"}; typed ${JSON.stringify(typed)})`, await text(page, id), "");
+        }
+    }
+}
+
 async function interface_(browserName, page) {
     const errors = await page.evaluate(() => {
         const outcome = (call) => {
@@ -254,6 +274,7 @@ try {
             await wordsInEveryField(browserName, page, fieldIds);
             await wordBoundaries(browserName, page, fieldIds);
             await compositions(browserName, page, fieldIds);
+            await undo(browserName, page, fieldIds);
             await interface_(browserName, page);
             await thePage(browserName, browser, server.url);
             console.log(`${version}: done in ${((Date.now() - started) / 1000).toFixed(1)} s`);
