@@ -311,7 +311,7 @@ class FieldSession {
         this.caret = isTextControl(element) ? new TextControlCaret(element) : new EditableCaret(element);
         this.word = "";
         this.wordEnd = -1;
-        this.undoGroup = -1; // where the word starts while it is one undo step
+        this.undoGroup = null; // { start, text }: letters typed as one undo step
         this.listeners = {
             keydown: (event) => this.onKeyDown(event),
             pointerdown: () => this.newWord(),
@@ -332,7 +332,7 @@ class FieldSession {
         this.engine.reset();
         this.word = "";
         this.wordEnd = -1;
-        this.undoGroup = -1;
+        this.undoGroup = null;
     }
 
     onKeyDown(event) {
@@ -366,19 +366,16 @@ class FieldSession {
         const before = this.caret.textBefore();
         const units = wholeCharacters(before ?? "", Math.min(backspaces, this.word.length));
         if (units === 0 && !text && before !== null) return; // a letter held for the next key
-        const word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
-        if (!this.retypeWord(before, word)) this.edit(before, units, text);
+        if (!this.retypeGroup(before, units, text)) this.edit(before, units, text);
+        this.word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
         this.wordEnd = this.caret.start();
         if (!this.stillAtWordEnd()) this.newWord(); // the page changed the text as it came
     }
 
     edit(before, units, text) {
-        const word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
-        const firstInsertion = before !== null && this.word === "" && units === 0;
-        if (units > 0) text = this.selectLetters(before, units, text);
-        typeOverSelection(this.element, text);
-        this.word = word;
-        this.undoGroup = firstInsertion && SEPARATE_UNDO_STEPS ? before.length : -1;
+        const insertion = before !== null && units === 0;
+        typeOverSelection(this.element, units > 0 ? this.selectLetters(before, units, text) : text);
+        this.undoGroup = SEPARATE_UNDO_STEPS && insertion ? { start: before.length, text } : null;
     }
 
     // Selects what the edit replaces. Editing commands replace whole letters: a
@@ -391,28 +388,34 @@ class FieldSession {
         return before.slice(start, cut) + text;
     }
 
-    // Where every edit is an undo step of its own (Firefox), the word is kept one
-    // step: the step that typed it so far is undone and the whole word typed
-    // again, so that Ctrl+Z takes back the word, not one key's half letter.
-    retypeWord(before, word) {
-        const start = this.undoGroup;
-        if (start < 0 || before === null || before.length !== start + this.word.length) return false;
+    // Where every edit is an undo step of its own (Firefox), the letters typed
+    // since the last key the keyboard let through are kept one step: the step
+    // that typed them so far is undone and they are typed again with the edit,
+    // so that Ctrl+Z takes back the word, not one key's half letter.
+    retypeGroup(before, units, text) {
+        const group = this.undoGroup;
+        if (!group || before === null || units > group.text.length ||
+            before.length !== group.start + group.text.length || !before.endsWith(group.text))
+            return false;
         if (!document.execCommand("undo")) return false;
-        if (this.caret.textBefore() !== before.slice(0, start)) {
+        if (this.caret.textBefore() !== before.slice(0, group.start)) {
             document.execCommand("redo");
-            this.undoGroup = -1;
+            this.undoGroup = null;
             return false;
         }
-        if (word) typeOverSelection(this.element, word);
-        this.word = word;
-        this.undoGroup = word ? start : -1;
+        group.text = group.text.slice(0, group.text.length - units) + text;
+        if (group.text) typeOverSelection(this.element, group.text);
+        else this.undoGroup = null;
         return true;
     }
 
-    // A key the engine lets through is typed as itself, here rather than by the
-    // browser, so that it joins the word's edits.
+    // A key the engine lets through (a space, a digit) is typed as itself, here
+    // rather than by the browser, so that it stays in order with the edits; it
+    // ends the letters that form one undo step.
     typePassed(character) {
+        this.undoGroup = null;
         this.apply({ backspaces: 0, text: character });
+        this.undoGroup = null;
     }
 }
 

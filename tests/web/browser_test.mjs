@@ -161,9 +161,9 @@ async function compositions(browserName, page, fieldIds) {
     }
 }
 
-// In Firefox, Ctrl+Z takes back what a word typed at once, never one key's half
+// In Firefox, Ctrl+Z takes back the last word whole, never one key's half
 // letter. (Chromium starts an undo step at every edit that replaces letters,
-// and a page cannot join them.)
+// and a page cannot join them there.)
 async function undo(browserName, page, fieldIds) {
     if (browserName !== "firefox") return;
     for (const smartBackspace of [false, true]) {
@@ -175,8 +175,9 @@ async function undo(browserName, page, fieldIds) {
             await page.keyboard.down("Control");
             await page.keyboard.press("z");
             await page.keyboard.up("Control");
-            check(`${browserName} ${id}: one Ctrl+Z takes back the word (smart Backspace ` +
-                `${smartBackspace ? "on" : "off"}; typed ${JSON.stringify(typed)})`, await text(page, id), "");
+            check(`${browserName} ${id}: one Ctrl+Z takes back the last word (smart Backspace ` +
+                `${smartBackspace ? "on" : "off"}; typed ${JSON.stringify(typed)})`, await text(page, id),
+                talvornType("Hindi", "namaste ", false));
         }
     }
 }
