@@ -213,6 +213,10 @@ class TextControlCaret {
     start() {
         return this.element.selectionStart ?? -1;
     }
+    collapseToEnd() {
+        const end = this.element.selectionEnd;
+        this.element.setSelectionRange(end, end);
+    }
 }
 
 // contenteditable: the caret is the document's selection, inside the element.
@@ -270,6 +274,9 @@ class EditableCaret {
         }
         return last ? [last, last.data.length] : [null, 0];
     }
+    collapseToEnd() {
+        if (this.caretRange()) getSelection().collapseToEnd();
+    }
     // The length of the text before the selection's start.
     start() {
         const caret = this.caretRange();
@@ -284,9 +291,8 @@ class EditableCaret {
 // ---- One attached field ---------------------------------------------------
 
 // Firefox keeps every editing command an undo step of its own. Chromium joins
-// commands that only add text into one step, as it joins typed keys, but
-// starts a step at every command that replaces a selection; a page cannot undo
-// and retype there, as one undo may take back more than the word.
+// commands that only add text into one step, as it joins typed keys, and
+// starts a step at every command that replaces a selection.
 const SEPARATE_UNDO_STEPS = typeof navigator === "object" && /\bFirefox\//.test(navigator.userAgent);
 
 const MODIFIER_KEYS = new Set(["Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock", "Fn",
@@ -362,20 +368,32 @@ class FieldSession {
         return this.wordEnd === before.length && before.endsWith(this.word);
     }
 
-    apply({ backspaces, text }) {
+    apply({ backspaces, text }, startsGroup = true) {
         const before = this.caret.textBefore();
         const units = wholeCharacters(before ?? "", Math.min(backspaces, this.word.length));
         if (units === 0 && !text && before !== null) return; // a letter held for the next key
-        if (!this.retypeGroup(before, units, text)) this.edit(before, units, text);
+        if (!this.retypeGroup(before, units, text)) this.edit(before, units, text, startsGroup);
         this.word = this.word.slice(0, Math.max(0, this.word.length - units)) + text;
         this.wordEnd = this.caret.start();
         if (!this.stillAtWordEnd()) this.newWord(); // the page changed the text as it came
     }
 
-    edit(before, units, text) {
-        const insertion = before !== null && units === 0;
-        typeOverSelection(this.element, units > 0 ? this.selectLetters(before, units, text) : text);
-        this.undoGroup = SEPARATE_UNDO_STEPS && insertion ? { start: before.length, text } : null;
+    edit(before, units, text, startsGroup = true) {
+        if (units > 0 || before === null || !startsGroup) {
+            typeOverSelection(this.element, units > 0 ? this.selectLetters(before, units, text) : text);
+            this.undoGroup = null;
+            return;
+        }
+        // Letters that start a word begin an undo step of their own. Chromium joins
+        // a plain insertion to the step before it, but not a replaced selection: the
+        // letter before the caret is replaced with itself and the text.
+        let start = before.length;
+        if (!SEPARATE_UNDO_STEPS && start > 0) {
+            start = clusterStart(before, before.length - 1);
+            this.caret.selectBefore(before.length - start);
+        }
+        typeOverSelection(this.element, before.slice(start) + text);
+        this.undoGroup = { start: before.length, text };
     }
 
     // Selects what the edit replaces. Editing commands replace whole letters: a
@@ -388,16 +406,17 @@ class FieldSession {
         return before.slice(start, cut) + text;
     }
 
-    // Where every edit is an undo step of its own (Firefox), the letters typed
-    // since the last key the keyboard let through are kept one step: the step
-    // that typed them so far is undone and they are typed again with the edit,
-    // so that Ctrl+Z takes back the word, not one key's half letter.
+    // The letters typed since the last key the keyboard let through are kept one
+    // undo step: the step that typed them so far is undone and they are typed
+    // again with the edit, so that Ctrl+Z takes back the word, not one key's half
+    // letter. Where the undo leaves anything but the text before them, it is redone.
     retypeGroup(before, units, text) {
         const group = this.undoGroup;
         if (!group || before === null || units > group.text.length ||
             before.length !== group.start + group.text.length || !before.endsWith(group.text))
             return false;
         if (!document.execCommand("undo")) return false;
+        this.caret.collapseToEnd(); // Chromium selects what the undo restored
         if (this.caret.textBefore() !== before.slice(0, group.start)) {
             document.execCommand("redo");
             this.undoGroup = null;
@@ -414,8 +433,7 @@ class FieldSession {
     // ends the letters that form one undo step.
     typePassed(character) {
         this.undoGroup = null;
-        this.apply({ backspaces: 0, text: character });
-        this.undoGroup = null;
+        this.apply({ backspaces: 0, text: character }, false);
     }
 }
 

@@ -161,11 +161,8 @@ async function compositions(browserName, page, fieldIds) {
     }
 }
 
-// In Firefox, Ctrl+Z takes back the last word whole, never one key's half
-// letter. (Chromium starts an undo step at every edit that replaces letters,
-// and a page cannot join them there.)
+// Ctrl+Z takes back the last word whole, never one key's half letter.
 async function undo(browserName, page, fieldIds) {
-    if (browserName !== "firefox") return;
     for (const smartBackspace of [false, true]) {
         await page.evaluate((options) => window.attachAll(options), { language: "Hindi", smartBackspace });
         for (const id of fieldIds) {
