@@ -343,6 +343,7 @@ class FieldSession {
 
     onKeyDown(event) {
         if (event.isComposing || event.keyCode === 229 || MODIFIER_KEYS.has(event.key)) return;
+        if (this.element.readOnly || this.element.disabled) return; // the browser types nothing there
         const chord = event.ctrlKey || event.altKey || event.metaKey;
         const character = event.key === "Backspace" ? BACKSPACE : typedCharacter(event);
         if (chord || !character) {

@@ -202,6 +202,14 @@ async function interface_(browserName, page) {
     check(`${browserName}: the languages`, errors.languages,
         execFileSync(cli, ["languages"], { encoding: "utf8" }).trim().split("\n").join(","));
 
+    // A read-only field stays as it is.
+    await page.evaluate(() => window.kb.attach(document.getElementById("input"), { language: "Hindi" }));
+    await startFresh(page, "input");
+    await page.$eval("#input", (input) => (input.readOnly = true));
+    await typeKeys(page, "ka");
+    await page.$eval("#input", (input) => (input.readOnly = false));
+    check(`${browserName} input: read-only, typing changes nothing`, await text(page, "input"), "");
+
     // Each field its own language and word; a detached field types plain keys.
     await page.evaluate(() => {
         window.kb.attach(document.getElementById("textarea"), { language: "Tamil" });
@@ -248,8 +256,9 @@ async function thePage(browserName, browser, url) {
     check(`${browserName} page: no request leaves the page`, foreign.join(" "), "");
     if (screenshots && browserName === "chromium") {
         mkdirSync(screenshots, { recursive: true });
-        for (const [name, width] of [["desktop", 1100], ["phone", 390]]) {
-            await page.setViewport({ width, height: 900, deviceScaleFactor: 1 });
+        // 200 % zoom of a 1280-pixel window is a 640-pixel page at twice the scale.
+        for (const [name, width, scale] of [["desktop", 1100, 1], ["phone", 390, 1], ["zoom200", 640, 2]]) {
+            await page.setViewport({ width, height: 900, deviceScaleFactor: scale });
             await page.screenshot({ path: join(screenshots, `page-${name}.png`), fullPage: false });
         }
     }
