@@ -11,6 +11,8 @@ packages=(
     unicode-data zip unzip libchm-bin imagemagick nsis libicu-dev
     clang clang-format libclang-rt-14-dev
     libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
+    wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld
+    nodejs chromium firefox-esr
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

@@ -11,6 +11,8 @@
 #     keyboard window, the installer
 #   - the Linux input methods typed into GTK and Qt windows on virtual displays, and whether
 #     the generated files are current
+#   - the browser version: the WebAssembly engine against the typed-screen tables, and
+#     talvorn.js and the page typed into headless chromium and firefox-esr
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 #
 # Stages run in three rounds (builds, tests that need only a build, end-to-end tests); the
@@ -96,6 +98,7 @@ stage "text around the typing and the hook watchdog under Wine" tests/wine/text_
 stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 stage "installer under Wine" tests/wine/installer_test.sh build/windows
 stage "IBus input methods in GTK and Qt windows" tests/ibus/run.sh build/linux
+stage "browser version in chromium and firefox-esr" tests/web/run.sh build/linux
 end_round
 
 echo

@@ -30,7 +30,7 @@ constexpr auto tippiVowelKeys = std::to_array<TextView>({u"a", u"i", u"u", u"oo"
 
 // A vowel key and a pair fit in a key of eight units: at most four each.
 constexpr bool fitsKeyHalf(std::span<const TextView> keys) {
-    return std::ranges::all_of(keys, [](TextView key) { return key.size() <= 4; });
+    return std::all_of(keys.begin(), keys.end(), [](TextView key) { return key.size() <= 4; });
 }
 static_assert(fitsKeyHalf(nasalPairsOfCluster2) && fitsKeyHalf(nasalPairsOfCluster1) &&
               fitsKeyHalf(longVowelKeys) && fitsKeyHalf(tippiVowelKeys));
@@ -44,9 +44,9 @@ void addContextRuleAfter(RuleSink& e, TextView vowel, const std::array<TextView,
                          int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                          int16_t maxCluster, int16_t rollback, ReplaySteps replay) {
     std::array<char16_t, 8> key{};
-    std::ranges::copy(vowel, key.begin());
+    std::copy(vowel.begin(), vowel.end(), key.begin());
     for (TextView pair : pairs) {
-        std::ranges::copy(pair, key.begin() + vowel.size());
+        std::copy(pair.begin(), pair.end(), key.begin() + vowel.size());
         e.addContextRule(TextView(key.data(), vowel.size() + pair.size()), minSyllable, maxSyllable,
                          minCluster, maxCluster, rollback, replay);
     }
