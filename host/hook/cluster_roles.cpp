@@ -100,10 +100,9 @@ static_assert(inOrder(), "the rows are sorted and do not overlap");
 }  // namespace
 
 ClusterRole clusterRoleOf(char32_t c) {
-    const auto* row = std::upper_bound(std::begin(kRoles), std::end(kRoles), c,
-                                       [](char32_t value, const RoleRange& range) {
-                                           return value < range.first;
-                                       });
+    const auto* row = std::upper_bound(
+        std::begin(kRoles), std::end(kRoles), c,
+        [](char32_t value, const RoleRange& range) { return value < range.first; });
     if (row == std::begin(kRoles)) return ClusterRole::Base;
     --row;
     return c <= row->last ? row->role : ClusterRole::Base;
