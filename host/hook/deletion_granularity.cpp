@@ -12,7 +12,8 @@ struct GranularityEntry {
 };
 
 // Applications whose Backspace differs from the platform's own text boxes. Add a row for
-// each one found.
+// each one found. The cell editor is taken to delete Unicode's extended grapheme clusters
+// (text_pieces.h); the word processor one code point.
 // clang-format off
 constexpr GranularityEntry kGranularityTable[] = {
     {u"EXCEL.EXE",   DeletionGranularity::Cluster},

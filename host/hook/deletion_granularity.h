@@ -8,7 +8,8 @@ namespace talvorn {
 enum class DeletionGranularity {
     Unit,       // one UTF-16 unit (Wine's text boxes)
     Character,  // one code point, both halves of a surrogate pair (Windows' own controls)
-    Cluster,    // a whole letter with its signs and conjuncts (Excel's cell editor)
+    Cluster,    // an extended grapheme cluster: a letter with its signs, and a conjunct where the
+                // script's virama links consonants (Excel's cell editor)
 };
 
 // The application's entry in the table, else the platform's default.

@@ -2,37 +2,56 @@
 
 #include <algorithm>
 
-#include "text_pieces.h"
-
 namespace talvorn {
+
+void InjectedText::clear() {
+    // The caret may not have moved: a linker typed last still joins the next consonant.
+    before_ = textAfter(text(), before_);
+    length_ = 0;
+}
 
 DeletionPlan InjectedText::planDeletion(std::size_t units, DeletionGranularity granularity) const {
     const std::u16string_view known = text();
     const std::size_t remembered = std::min(units, length_);
+    if (remembered < units && granularity == DeletionGranularity::Cluster) return {false, 0, {}};
     const std::size_t keepUpTo = length_ - remembered;
     std::size_t start = length_;
     std::size_t backspaces = 0;
     while (start > keepUpTo) {
-        start = pieceStart(known, start, granularity);
+        const Piece piece = pieceBefore(known, start, granularity, before_);
+        if (piece.open) return {false, 0, {}};
+        start = piece.start;
         ++backspaces;
     }
-    return DeletionPlan{backspaces + (units - remembered), known.substr(start, keepUpTo - start)};
+    return {true, backspaces + (units - remembered), known.substr(start, keepUpTo - start)};
 }
 
 void InjectedText::applyEdit(std::size_t units, std::u16string_view typed) {
-    length_ = units > length_ ? 0 : length_ - units;
-    if (typed.size() >= units_.size()) {
-        typed = typed.substr(typed.size() - units_.size());
-        length_ = 0;
+    if (units > length_) {
+        length_ = 0;  // deleted more than was known: only the new text is known
+        before_ = TextBefore::Unknown;
+    } else {
+        length_ -= units;
     }
-    const std::size_t overflow =
-        length_ + typed.size() > units_.size() ? length_ + typed.size() - units_.size() : 0;
-    if (overflow > 0) {
-        std::copy(units_.begin() + overflow, units_.begin() + length_, units_.begin());
-        length_ -= overflow;
+    for (const char16_t unit : typed) append(unit);
+}
+
+void InjectedText::append(char16_t unit) {
+    if (length_ == units_.size()) dropOldestCluster();
+    units_[length_++] = unit;
+}
+
+void InjectedText::dropOldestCluster() {
+    const std::u16string_view known = text();
+    std::size_t start = 1;
+    while (start < length_ && !clusterBeginsAt(known, start)) ++start;
+    if (start == length_) {
+        clear();
+        return;
     }
-    std::copy(typed.begin(), typed.end(), units_.begin() + length_);
-    length_ += typed.size();
+    std::copy(units_.begin() + start, units_.begin() + length_, units_.begin());
+    length_ -= start;
+    before_ = TextBefore::Boundary;
 }
 
 }  // namespace talvorn

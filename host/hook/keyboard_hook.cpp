@@ -165,10 +165,18 @@ HookVerdict KeyboardHook::processCharacters(const char16_t* characters, std::siz
     for (std::size_t i = 0; i < count; ++i) {
         keyboard.process(characters[i], modifiers.ctrl, modifiers.alt, output);
         handled = output.handled();
-        if (!inject(output)) {
-            // The application gets the user's key instead, and the keyboard starts afresh.
-            injectionRefused();
-            return HookVerdict::Pass;
+        switch (inject(output)) {
+            case Injection::Typed:
+                break;
+            case Injection::Unsafe:
+                // The user's key instead of an edit that would take text not typed here.
+                resetWord();
+                notePassedCharacters(characters, count, modifiers);
+                return HookVerdict::Pass;
+            case Injection::Refused:
+                // The application gets the user's key instead, and the keyboard starts afresh.
+                injectionRefused();
+                return HookVerdict::Pass;
         }
     }
     if (handled) return HookVerdict::Swallow;
@@ -176,13 +184,14 @@ HookVerdict KeyboardHook::processCharacters(const char16_t* characters, std::siz
     return HookVerdict::Pass;
 }
 
-bool KeyboardHook::inject(const KeyOutput& output) {
+KeyboardHook::Injection KeyboardHook::inject(const KeyOutput& output) {
     std::array<char16_t, kMaxEditCharacters> typedUnits{};
     for (std::size_t i = 0; i < output.length(); ++i) {
         typedUnits[i] = static_cast<char16_t>(output.character(i));
     }
     const std::u16string_view typed(typedUnits.data(), output.length());
     const DeletionPlan plan = injected_.planDeletion(output.backspaces(), granularity_);
+    if (!plan.safe) return Injection::Unsafe;
     const std::size_t backspaces = std::min<std::size_t>(plan.backspaces, kMaxEditBackspaces);
 
     // On the stack: SendInput can bring the hook back before this call has finished.
@@ -193,10 +202,10 @@ bool KeyboardHook::inject(const KeyOutput& output) {
     list.characters(plan.retype);
     list.characters(typed);
     const std::span<const KeyEvent> events = list.events();
-    if (events.empty()) return true;
-    if (platform_.sendInput(events) < events.size()) return false;
+    if (events.empty()) return Injection::Typed;
+    if (platform_.sendInput(events) < events.size()) return Injection::Refused;
     injected_.applyEdit(output.backspaces(), typed);
-    return true;
+    return Injection::Typed;
 }
 
 void KeyboardHook::notePassedCharacters(const char16_t* characters, std::size_t count,

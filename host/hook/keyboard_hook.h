@@ -77,8 +77,13 @@ class KeyboardHook {
     bool runShortcut(const ShortcutKey& press, HookVerdict& verdict);
     HookVerdict processCharacters(const char16_t* characters, std::size_t count,
                                   Modifiers modifiers);
-    // Types the keyboard's edit; false when the system did not take all of its events.
-    bool inject(const KeyOutput& output);
+    enum class Injection {
+        Typed,
+        Unsafe,   // a Backspace would reach into text the host does not know: nothing sent
+        Refused,  // the system did not take all of the events
+    };
+    // Types the keyboard's edit.
+    Injection inject(const KeyOutput& output);
     // Characters that reached the application unchanged.
     void notePassedCharacters(const char16_t* characters, std::size_t count, Modifiers modifiers);
     // The target refused the injected keys: a new word, and a notice once per window.

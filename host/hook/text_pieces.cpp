@@ -1,60 +1,16 @@
 #include "text_pieces.h"
 
-#include <cstdint>
+#include "cluster_roles.h"
 
 namespace talvorn {
 
 namespace {
-
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-constexpr char32_t kZeroWidthNonJoiner = 0x200C;
 
 bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-bool within(char32_t c, char32_t first, char32_t last) {
-    return c >= first && c <= last;
-}
-
-// The blocks from Devanagari to Malayalam share one layout, 128 code points each.
-bool inIndicBlocks(char32_t c) {
-    return within(c, 0x0900, 0x0DFF);
-}
-uint32_t indicOffset(char32_t c) {
-    return c & 0x7F;
-}
-
-bool isVirama(char32_t c) {
-    if (inIndicBlocks(c)) return indicOffset(c) == 0x4D;
-    return c == 0x1163F                    // Modi
-           || c == 0xAAF6 || c == 0xABED;  // Meetei Mayek
-}
-
-bool isConsonant(char32_t c) {
-    if (inIndicBlocks(c)) {
-        const uint32_t offset = indicOffset(c);
-        return within(offset, 0x15, 0x39) || within(offset, 0x58, 0x5F);
-    }
-    return within(c, 0x1160E, 0x1162F)                                 // Modi
-           || within(c, 0xABC0, 0xABDA) || within(c, 0xAAE0, 0xAAEA);  // Meetei Mayek
-}
-
-// Signs that belong to the letter before them.
-bool isMark(char32_t c) {
-    if (inIndicBlocks(c)) {
-        const uint32_t offset = indicOffset(c);
-        if (within(c, 0x0A70, 0x0A71) || c == 0x0A75) return true;  // Gurmukhi tippi, addak
-        return within(offset, 0x00, 0x03) || (within(offset, 0x3A, 0x4F) && offset != 0x3D) ||
-               within(offset, 0x51, 0x57) || within(offset, 0x62, 0x63);
-    }
-    return within(c, 0x0300, 0x036F) || within(c, 0x1AB0, 0x1AFF) || within(c, 0x1DC0, 0x1DFF) ||
-           within(c, 0x20D0, 0x20FF) || within(c, 0xFE00, 0xFE0F) || within(c, 0xFE20, 0xFE2F) ||
-           within(c, 0x11630, 0x11640)                                // Modi
-           || within(c, 0xABE3, 0xABEA) || within(c, 0xABEC, 0xABED)  // Meetei Mayek
-           || within(c, 0xAAEB, 0xAAEF) || within(c, 0xAAF5, 0xAAF6);
 }
 
 // The code point that ends at `end`, and where it starts.
@@ -73,30 +29,98 @@ CodePoint codePointBefore(std::u16string_view text, std::size_t end) {
     return {last, end - 1};
 }
 
-// Whether `next` continues the cluster of `previous`.
-bool joins(char32_t previous, char32_t next) {
-    if (isMark(next) || next == kZeroWidthJoiner || next == kZeroWidthNonJoiner) return true;
-    return isConsonant(next) && (isVirama(previous) || previous == kZeroWidthJoiner);
+CodePoint codePointAt(std::u16string_view text, std::size_t position) {
+    const std::size_t end = position + 1 < text.size() && isHighSurrogate(text[position]) &&
+                                    isLowSurrogate(text[position + 1])
+                                ? position + 2
+                                : position + 1;
+    return codePointBefore(text, end);
+}
+
+bool staysWithLetterBefore(ClusterRole role) {
+    return role == ClusterRole::Extend || role == ClusterRole::Linker || role == ClusterRole::Sign;
+}
+
+enum class Joining { No, Yes, Unknown };
+
+// Whether the text before `end` ends in a consonant, then linkers and signs that keep a
+// conjunct going, at least one of them a linker (rule GB9c).
+Joining conjunctOpenBefore(std::u16string_view text, std::size_t end, TextBefore before) {
+    bool linker = false;
+    while (end > 0) {
+        const CodePoint c = codePointBefore(text, end);
+        const ClusterRole role = clusterRoleOf(c.value);
+        if (role == ClusterRole::Consonant) return linker ? Joining::Yes : Joining::No;
+        if (role == ClusterRole::Linker) {
+            linker = true;
+        } else if (role != ClusterRole::Extend) {
+            return Joining::No;
+        }
+        end = c.start;
+    }
+    if (before == TextBefore::Joining) return Joining::Unknown;
+    return linker && before == TextBefore::Unknown ? Joining::Unknown : Joining::No;
+}
+
+// Whether `next` continues the cluster of the text before it (which ends with `previous`).
+Joining joins(std::u16string_view text, CodePoint previous, CodePoint next, TextBefore before) {
+    const ClusterRole role = clusterRoleOf(next.value);
+    if (staysWithLetterBefore(role)) return Joining::Yes;
+    if (clusterRoleOf(previous.value) == ClusterRole::Prepend) return Joining::Yes;
+    if (previous.value == u'\r' && next.value == u'\n') return Joining::Yes;
+    if (role == ClusterRole::Consonant) return conjunctOpenBefore(text, next.start, before);
+    return Joining::No;
+}
+
+bool joinsTextBefore(char32_t first, TextBefore before) {
+    switch (before) {
+        case TextBefore::Boundary:
+            return false;
+        case TextBefore::Unknown:
+            return staysWithLetterBefore(clusterRoleOf(first));
+        case TextBefore::Joining:
+            return true;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::size_t pieceStart(std::u16string_view text, std::size_t end, DeletionGranularity granularity) {
+Piece pieceBefore(std::u16string_view text, std::size_t end, DeletionGranularity granularity,
+                  TextBefore before) {
     switch (granularity) {
         case DeletionGranularity::Unit:
-            return end - 1;
+            return {end - 1, false};
         case DeletionGranularity::Character:
-            return codePointBefore(text, end).start;
+            return {codePointBefore(text, end).start, false};
         case DeletionGranularity::Cluster:
             break;
     }
     CodePoint current = codePointBefore(text, end);
     while (current.start > 0) {
         const CodePoint previous = codePointBefore(text, current.start);
-        if (!joins(previous.value, current.value)) break;
+        const Joining joined = joins(text, previous, current, before);
+        if (joined == Joining::No) return {current.start, false};
+        if (joined == Joining::Unknown) return {0, true};
         current = previous;
     }
-    return current.start;
+    return {0, joinsTextBefore(current.value, before)};
+}
+
+bool clusterBeginsAt(std::u16string_view text, std::size_t position) {
+    if (isLowSurrogate(text[position]) && isHighSurrogate(text[position - 1])) return false;
+    const CodePoint previous = codePointBefore(text, position);
+    const CodePoint next = codePointAt(text, position);
+    return joins(text, previous, next, TextBefore::Unknown) == Joining::No;
+}
+
+TextBefore textAfter(std::u16string_view text, TextBefore before) {
+    if (text.empty()) return before == TextBefore::Joining ? before : TextBefore::Unknown;
+    if (clusterRoleOf(codePointBefore(text, text.size()).value) == ClusterRole::Prepend) {
+        return TextBefore::Joining;
+    }
+    return conjunctOpenBefore(text, text.size(), before) == Joining::No ? TextBefore::Unknown
+                                                                        : TextBefore::Joining;
 }
 
 }  // namespace talvorn

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -119,15 +121,21 @@ class FakeHookPlatform : public HookPlatform {
     std::size_t sendInput(std::span<const KeyEvent> events) override {
         batches.emplace_back(events.begin(), events.end());
         if (refuseInput) return 0;
-        for (const KeyEvent& event : events) {
+        const std::size_t taken = std::min(events.size(), acceptedEvents);
+        for (const KeyEvent& event : events.first(taken)) {
             if (event.keyUp) continue;
             if (event.virtualKey == 8) {
-                if (!screen.empty()) screen.pop_back();
+                backspace();
             } else {
                 screen.push_back(event.character);
             }
         }
-        return events.size();
+        return taken;
+    }
+    // What a Backspace the application receives does to the screen.
+    void backspace() {
+        if (screen.empty()) return;
+        screen.resize(lastPieceStart ? lastPieceStart(screen) : screen.size() - 1);
     }
     void setForegroundWindow(WindowId window) override { focused.push_back(window); }
     void postCommand(HostCommand command) override { posted.push_back(command); }
@@ -140,8 +148,11 @@ class FakeHookPlatform : public HookPlatform {
     WindowId focus = 0;
     std::map<WindowId, std::u16string> processes;                 // program file name by window
     DeletionGranularity granularity = DeletionGranularity::Unit;  // the screen deletes units
-    bool refuseInput = false;                   // as SendInput into a window of higher integrity
-    std::map<uint32_t, std::u16string> layout;  // virtual key to characters ("" = dead key)
+    bool refuseInput = false;  // as SendInput into a window of higher integrity
+    std::size_t acceptedEvents = std::numeric_limits<std::size_t>::max();  // taken of a batch
+    // Where the piece one Backspace deletes begins; unset, the screen deletes one unit.
+    std::function<std::size_t(std::u16string_view)> lastPieceStart;
+    std::map<uint32_t, std::u16string> layout;         // virtual key to characters ("" = dead key)
     std::map<uint32_t, std::u16string> shiftedLayout;  // the same with Shift, where it differs
     std::u16string screen;
 

@@ -7,6 +7,7 @@
 #include "counting_loader.h"
 #include "host_fakes.h"
 #include "ime_keyboard.h"
+#include "unicode_clusters.h"
 
 namespace talvorn {
 namespace {
@@ -325,6 +326,20 @@ TEST_F(HookTest, AKeyTheTargetRefusesReachesItUnchangedAndTheWordStartsAgain) {
     EXPECT_EQ(platform.posted.size(), 2u);
 }
 
+TEST_F(HookTest, AnEditTheSystemTakesOnlyPartOfPassesTheKeyAndStartsANewWord) {
+    platform.screen = u"ab";
+    platform.acceptedEvents = 2;  // the Backspace pair only
+    scripted->answers = {Answer{true, 1, u"xy"}, Answer{true, 0, u"z"}};
+    EXPECT_EQ(down('K'), HookVerdict::Pass);
+    EXPECT_EQ(platform.posted, std::vector<HostCommand>{HostCommand::ShowCannotTypeNotice});
+    const int resets = scripted->resets;
+    platform.acceptedEvents = std::numeric_limits<std::size_t>::max();
+    down('A');
+    ASSERT_EQ(scripted->processCalls.size(), 2u);
+    EXPECT_EQ(scripted->processCalls[1].resetsBefore, resets);  // reset before the next key
+    EXPECT_GT(resets, scripted->processCalls[0].resetsBefore);
+}
+
 TEST_F(HookTest, CapsLockIsIgnoredForAPluginButKeptForEnglish) {
     platform.keyState[0x14] = 0x01;  // Caps Lock on
     down('K');
@@ -413,12 +428,22 @@ class HookTypingTest : public HookTest {
         manager.selectKeyboard(u"Talvorn Indic", u"Hindi");
     }
 
+    // Letters, digits, space, "-", "_" and "\b" (Backspace), each as its key.
     void type(std::string_view keys) {
+        platform.layout[0xBD] = u"-";
+        platform.shiftedLayout[0xBD] = u"_";
         for (const char key : keys) {
-            const bool upper = key >= 'A' && key <= 'Z';
-            const auto virtualKey = static_cast<uint32_t>(upper || key < 'a' ? key : key - 32);
-            if (upper) platform.press(kShift);
-            if (down(virtualKey) == HookVerdict::Pass) platform.screen.push_back(char16_t(key));
+            const bool shift = (key >= 'A' && key <= 'Z') || key == '_';
+            uint32_t virtualKey = static_cast<uint32_t>(key >= 'a' && key <= 'z' ? key - 32 : key);
+            if (key == '-' || key == '_') virtualKey = 0xBD;
+            if (shift) platform.press(kShift);
+            if (down(virtualKey) == HookVerdict::Pass) {
+                if (key == '\b') {
+                    platform.backspace();
+                } else {
+                    platform.screen.push_back(char16_t(key));
+                }
+            }
             platform.release(kShift);
         }
     }
@@ -444,6 +469,76 @@ TEST_F(HookTypingTest, CtrlChordsAreNotTransliterated) {
     EXPECT_EQ(chord({kCtrl}, 'C'), HookVerdict::Pass);
     EXPECT_EQ(platform.batches.size(), batches);
     EXPECT_EQ(platform.screen, before);
+}
+
+// In an application whose Backspace deletes a whole cluster, as Unicode's character database
+// defines clusters: the screen segments its text afresh for every Backspace it receives.
+class HookClusterTypingTest : public HookTypingTest {
+  protected:
+    void SetUp() override {
+        HookTypingTest::SetUp();
+        const testing::UnicodeClusters* clusters = testing::UnicodeClusters::instance();
+        ASSERT_NE(clusters, nullptr) << "cannot read /usr/share/unicode: install unicode-data";
+        platform.processes[1] = u"EXCEL.EXE";
+        platform.lastPieceStart = [clusters](std::u16string_view text) {
+            return clusters->lastClusterStart(text);
+        };
+    }
+
+    // Types each part in turn with a click between them.
+    std::u16string typedWithClicks(std::u16string_view language, std::vector<std::string> parts) {
+        manager.selectKeyboard(u"Talvorn Indic", std::u16string(language));
+        hook.onMouseButton();
+        platform.screen.clear();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) hook.onMouseButton();
+            type(parts[i]);
+        }
+        return platform.screen;
+    }
+};
+
+TEST_F(HookClusterTypingTest, TypesLettersWithTheirSignsAndConjuncts) {
+    struct Row {
+        std::u16string_view language;
+        std::string keys;
+        std::u16string_view expected;
+    };
+    const Row rows[] = {
+        {u"Hindi", "tumhee", u"तुम्ही"},  // virama and ha belong to one cluster
+        {u"Hindi", "kShatriya gyaan", u"क्षत्रिय ग्यान"},
+        {u"Assamese", "hwau", u"হ্ৱৌ"},
+        {u"Assamese", "rwaa", u"ৰ্ৱাআ"},
+        {u"Odia", "swee", u"ସ୍ୱୀ"},
+        {u"Bengali", "haThaat_\b", u"হাঠাআ"},
+        {u"Tamil", "fi", u"ஃபி"},
+        {u"Kannada", "xa", u"ಕ್ಷ"},
+        {u"Tamil", "akkaa", u"அக்கா"},
+        {u"Marathi Modi", "kSha", u"𑘎𑘿𑘬"},
+        {u"Meitei", "kya", u"ꯀ꯭ꯌ"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(typedWithClicks(row.language, {row.keys}), row.expected) << row.keys;
+    }
+}
+
+TEST_F(HookClusterTypingTest, NeverDeletesTextItDidNotType) {
+    struct Row {
+        std::u16string_view language;
+        std::vector<std::string> parts;  // a click between each two
+        std::u16string_view expected;
+    };
+    const Row rows[] = {
+        // The anusvara belongs to हा; turning it into a candrabindu would take हा too.
+        {u"Hindi", {"haa", "M-"}, u"हां-"},
+        // The Backspace passed (smart Backspace is off) and ended the word.
+        {u"Hindi", {"kamal\bM-"}, u"कमं-"},
+        // A consonant after a click begins a cluster of its own.
+        {u"Hindi", {"raam ", "kh"}, u"राम ख"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(typedWithClicks(row.language, row.parts), row.expected) << row.parts.back();
+    }
 }
 
 }  // namespace

@@ -234,8 +234,9 @@ class Desktop:
 
 def talvorn_typed(bin_folder, language, keys, *options):
     command = [os.path.join(bin_folder, "talvorn"), "type", "--language", language, *options]
-    result = subprocess.run(command + [keys.replace("\b", "\\b")], capture_output=True, text=True,
-                            timeout=20, check=True)
+    escaped = keys.replace("\\", "\\\\").replace("\b", "\\b")
+    result = subprocess.run(command + [escaped], capture_output=True, text=True, timeout=20,
+                            check=True)
     return result.stdout.rstrip("\n")
 
 

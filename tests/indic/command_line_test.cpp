@@ -34,6 +34,28 @@ TEST(CommandLine, TypesKeysAndPrintsUtf8) {
     EXPECT_EQ(run("type --language Hindi --normalized q").output, "\u0915\u093C\n");
 }
 
+// A Backspace the keyboard lets through deletes a whole character, both units of a letter
+// outside the basic plane (Modi, Sora Sompeng) included.
+TEST(CommandLine, APassedBackspaceDeletesAWholeCharacter) {
+    struct Row {
+        const char* arguments;
+        const char* output;
+    };
+    const Row rows[] = {
+        {"type --language 'Marathi Modi' 'kaa k\\b'", "\U0001160E\U00011630 \n"},
+        {"type --language Sora 'sa k\\b'", "\U000110D0\U000110E2 \n"},
+        {"type --language Hindi 'kaa\\b'", "\u0915\n"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(run(row.arguments).output, row.output) << row.arguments;
+}
+
+// "\\" types the backslash key (Punjabi's addak), so that "\\b" is not a Backspace.
+TEST(CommandLine, ADoubledBackslashIsTheBackslashKey) {
+    EXPECT_EQ(run("type --language Punjabi 'k\\\\b'").output, "\u0A15\u0A71\u0A2C\n");
+    EXPECT_EQ(run("type --language Punjabi 'k\\b'").output, "\n");
+    EXPECT_NE(run("--help").output.find("\\\\ for a backslash"), std::string::npos);
+}
+
 TEST(CommandLine, ReadsStandardInputLineByLine) {
     EXPECT_EQ(run("type --language Hindi", "k\\nkh\\n").output, "क\nख\n");
 }

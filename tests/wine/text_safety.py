@@ -162,9 +162,16 @@ def test_caps_lock(results, session, bin_folder):
 def test_deletion_granularity(results, session, bin_folder, program):
     """Applications that delete a whole cluster or a whole character per Backspace."""
     excel = app_named(session, bin_folder, "EXCEL.EXE", "--delete=cluster")
-    for keys, expected in (("kSh", "क्ष"), ("google", "गूग्ले")):
+    for keys, expected in (("kSh", "क्ष"), ("google", "गूग्ले"), ("tumhee", "तुम्ही")):
         results.expect_equal(f"a cell editor deleting clusters: {keys} gives {expected}",
                              typed_in(excel, keys), expected)
+    # After End the word starts afresh; the anusvara typed then belongs to हा, which one
+    # Backspace would take with it: the minus reaches the cell unchanged instead.
+    typed_in(excel, "haa")
+    session.xdotool("key", "End")
+    session.xdotool("type", "--delay", "60", "M-")
+    results.expect_equal("a cell editor deleting clusters: h a a, End, M - keeps हा",
+                         excel.wait_for_text("हां-"), "हां-")
     close(excel)
     control = app_named(session, bin_folder, "cells.exe", "--delete=cluster")
     results.expect_equal("control: Wine's unit count in that editor deletes too much",

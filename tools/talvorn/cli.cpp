@@ -18,7 +18,8 @@ const char* kUsage =
     "                    [--normalized] [--typing-rule Anusvar|Panchamakshar] [KEYS...]\n"
     "       talvorn edits --language NAME [options as for type] KEYS\n"
     "       talvorn languages\n"
-    "In KEYS, \\b stands for Backspace. Without KEYS, type reads standard input line by line.\n";
+    "In KEYS, \\b stands for Backspace and \\\\ for a backslash. Without KEYS, type reads\n"
+    "standard input line by line. A Backspace the keyboard lets through deletes one character.\n";
 
 struct Options {
     std::string language;
@@ -105,13 +106,15 @@ std::unique_ptr<CIndicEngine> engineFor(const Options& options, std::ostream& er
     return engine;
 }
 
-// The units a host would hand the keyboard for this text: "\b" is Backspace.
+// The units a host would hand the keyboard for this text: "\b" is Backspace, "\\" one
+// backslash; any other backslash stands for itself.
 std::u16string keyUnits(const std::string& keys) {
     std::u16string units = fromUtf8(keys);
     std::u16string result;
     for (size_t i = 0; i < units.size(); ++i) {
-        if (units[i] == u'\\' && i + 1 < units.size() && units[i + 1] == u'b') {
-            result.push_back(8);
+        const char16_t next = i + 1 < units.size() ? units[i + 1] : 0;
+        if (units[i] == u'\\' && (next == u'b' || next == u'\\')) {
+            result.push_back(next == u'b' ? 8 : u'\\');
             ++i;
         } else {
             result.push_back(units[i]);

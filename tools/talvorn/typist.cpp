@@ -14,13 +14,21 @@ EditResult Typist::type(uint32_t character, bool ctrl, bool alt) {
     } else if (ctrl || alt) {
         // A chord is the application's business; it types nothing here.
     } else if (character == 8) {
-        if (!screen_.empty()) screen_.pop_back();
+        deleteCharacter();
     } else if (character == 13) {
         screen_ += u'\n';
     } else if (character >= 32 || character == 9 || character == 10) {
         screen_ += char16_t(character);
     }
     return edit;
+}
+
+void Typist::deleteCharacter() {
+    if (screen_.empty()) return;
+    const std::size_t size = screen_.size();
+    const bool pair = size >= 2 && screen_[size - 1] >= 0xDC00 && screen_[size - 1] <= 0xDFFF &&
+                      screen_[size - 2] >= 0xD800 && screen_[size - 2] <= 0xDBFF;
+    screen_.resize(size - (pair ? 2 : 1));
 }
 
 void Typist::typeKeys(std::string_view keys) {

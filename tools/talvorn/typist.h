@@ -1,6 +1,8 @@
 // Applies a keyboard's edits to a text the way the host applies them to the
 // focused application: backspaces first, then the text; a key the keyboard
-// does not handle reaches the text as itself.
+// does not handle reaches the text as itself. A Backspace that reaches the text
+// deletes a whole character, as desktop applications do (the keyboard's own
+// Backspaces count UTF-16 units, as the host turns them into the application's).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ class Typist {
     const std::u16string& screen() const { return screen_; }
 
   private:
+    void deleteCharacter();
+
     KeyboardFunction keyboard_;
     std::u16string screen_;
 };
