@@ -1,0 +1,53 @@
+#include "menu_fcitx5.h"
+
+#include <fcitx/statusarea.h>
+
+namespace talvorn::desktop {
+
+namespace {
+
+std::string actionName(const MenuItem& item) {
+    return "talvorn-" + item.name;
+}
+
+}  // namespace
+
+void MenuAction::show(const MenuItem& item, fcitx::UserInterfaceManager& interface) {
+    if (name().empty()) registerAction(actionName(item), &interface);
+    item_ = item;
+    setCheckable(item.kind == MenuItem::Kind::Toggle || item.kind == MenuItem::Kind::Radio);
+    if (item.kind == MenuItem::Kind::Submenu) {
+        if (!submenu_) {
+            submenu_ = std::make_unique<fcitx::Menu>();
+            setMenu(submenu_.get());
+        }
+        for (size_t i = 0; i < item.children.size(); ++i) {
+            if (i == children_.size()) {
+                children_.push_back(std::make_unique<MenuAction>(chosen_));
+                children_.back()->show(item.children[i], interface);
+                submenu_->addAction(children_.back().get());
+            }
+            children_[i]->show(item.children[i], interface);
+        }
+    }
+    item_.children.clear();
+}
+
+void MenuAction::activate(fcitx::InputContext* context) {
+    if (item_.kind == MenuItem::Kind::Submenu) return;
+    chosen_(context, item_.name, item_.kind == MenuItem::Kind::Radio || !item_.checked);
+}
+
+void SettingsActions::show(fcitx::InputContext& context, const std::vector<MenuItem>& menu) {
+    fcitx::StatusArea& area = context.statusArea();
+    area.clearGroup(fcitx::StatusGroup::InputMethod);
+    for (const MenuItem& item : menu) {
+        std::unique_ptr<MenuAction>& action = actions_[item.name];
+        if (!action) action = std::make_unique<MenuAction>(chosen_);
+        action->show(item, interface_);
+        area.addAction(fcitx::StatusGroup::InputMethod, action.get());
+    }
+    context.updateUserInterface(fcitx::UserInterfaceComponent::StatusArea);
+}
+
+}  // namespace talvorn::desktop
