@@ -9,8 +9,9 @@
 #   5. end-to-end tests under Wine on a virtual display: typing, clicks and inline completion,
 #      Backspace granularity, the hook watchdog, the update check, the settings dialog and
 #      keyboard window, the installer
-#   6. the IBus input methods typed into a GTK window on a virtual display, and whether the
-#      generated files are current
+#   6. the IBus input methods typed into a GTK window on a virtual display
+#   7. the fcitx5 input methods typed into a GTK window and a Qt window on a virtual display,
+#      and whether the generated files are current
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,7 @@ stage "text around the typing and the hook watchdog under Wine" tests/wine/text_
 stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 stage "installer under Wine" tests/wine/installer_test.sh build/windows
 stage "IBus input methods in a GTK window" tests/ibus/run.sh build/linux
+stage "fcitx5 input methods in a GTK and a Qt window" tests/fcitx5/run.sh build/linux
 stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 
 echo
