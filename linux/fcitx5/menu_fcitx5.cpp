@@ -2,12 +2,18 @@
 
 #include <fcitx/statusarea.h>
 
+#include <algorithm>
+
 namespace talvorn::desktop {
 
 namespace {
 
+// Panels split an action's description at ":", so a radio item's name
+// ("HindiTypingRule:Anusvar") takes "." in its place.
 std::string actionName(const MenuItem& item) {
-    return "talvorn-" + item.name;
+    std::string name = "talvorn-" + item.name;
+    std::replace(name.begin(), name.end(), ':', '.');
+    return name;
 }
 
 }  // namespace

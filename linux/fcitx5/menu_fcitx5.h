@@ -39,7 +39,7 @@ class MenuAction : public fcitx::Action {
 };
 
 // One action for each item any language's menu has, registered once under
-// "talvorn-" and the item's name.
+// "talvorn-" and the item's name (":" in it as ".").
 class SettingsActions {
   public:
     SettingsActions(fcitx::UserInterfaceManager& interface, MenuChosen chosen)

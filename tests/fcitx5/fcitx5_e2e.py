@@ -19,6 +19,10 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 QT_WINDOW = os.path.join(HERE, "..", "linux", "qt_test_window.py")
 KEY_DELAY_MS = "1"
+# At 1 ms between keys, about one run in five the Qt window applies a deletion after the
+# next commit instead of before it (fcitx5-qt answers keys asynchronously); at 5 ms it keeps
+# up. People type a key in 50 ms at the fastest.
+QT_KEY_DELAY_MS = "5"
 KEY_NAMES = {" ": "space", "\b": "BackSpace", "-": "minus", ".": "period", ",": "comma",
              "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
 
@@ -171,6 +175,11 @@ class Desktop:
         # another, with the user's configuration.
         if not wait_until(self.fcitx5_owns_its_name, 30):
             raise RuntimeError("fcitx5 does not answer on the session bus")
+        self.panel = self._spawn(["/usr/bin/python3", "-B", os.path.join(HERE, "test_panel.py")],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=open(os.path.join(self.root, "panel.log"), "wb"))
+        if self._read_line(self.panel, 20) != "ready":
+            raise RuntimeError("the test panel did not start")
 
     def fcitx5_owns_its_name(self):
         answer = subprocess.run(["dbus-send", "--session", "--print-reply",
@@ -179,7 +188,7 @@ class Desktop:
                                 env=self.env, capture_output=True, text=True, timeout=20)
         return "boolean true" in answer.stdout
 
-    def open_window(self, title, command, program, **environment):
+    def open_window(self, title, command, program, key_delay_ms=KEY_DELAY_MS, **environment):
         """Starts a test window; returns its process, with its X window id as .x_id.
         `program` is the name fcitx5 knows it by."""
         env = dict(self.env)
@@ -195,6 +204,7 @@ class Desktop:
                                      check=True).stdout.split()[0]
         window.title = title
         window.program = program
+        window.key_delay_ms = key_delay_ms
         return window
 
     def switch_to(self, window, widgets, contexts):
@@ -263,13 +273,29 @@ class Desktop:
     def ask(self, command):
         return self._ask(self.window, command)
 
+    def menu(self):
+        """The input method's menu as the panel has it: (key, label, hints) rows, a
+        submenu's items with two spaces before the key."""
+        self.panel.stdin.write(b"properties\n")
+        self.panel.stdin.flush()
+        rows = []
+        while (line := self._read_line(self.panel, 10)) != "end":
+            key, label, hints = line.split("\t")
+            rows.append((key, label, hints))
+        return rows
+
+    def choose(self, key):
+        """What a click on the menu item does."""
+        self._ask(self.panel, "trigger talvorn-" + key)
+
     def text(self, widget):
         return self.ask("text " + widget).replace("\\n", "\n").replace("\\\\", "\\")
 
     def use(self, language):
-        """Selects the language's input method for the focused input context (every
-        context shares it in the test configuration)."""
+        """Selects the language's input method for the view's input context (every
+        context shares it in the test configuration; fcitx5 keeps password fields out)."""
         name = engine_name(language)
+        self.ask("focus view")
         if not wait_until(lambda: self.remote("-s", name).returncode == 0 and
                           self.remote("-n").stdout.strip() == name, 10):
             raise RuntimeError("cannot select " + name)
@@ -278,8 +304,10 @@ class Desktop:
         subprocess.run(["xdotool", *arguments], env=self.env, timeout=60, check=True)
 
     def type_keys(self, keys):
-        """Presses the keys in one xdotool run, 1 ms apart; "\b" is Backspace."""
-        self.xdotool("key", "--delay", KEY_DELAY_MS, *[KEY_NAMES.get(key, key) for key in keys])
+        """Presses the keys in one xdotool run, the window's delay apart; "\b" is
+        Backspace."""
+        self.xdotool("key", "--delay", self.window.key_delay_ms,
+                     *[KEY_NAMES.get(key, key) for key in keys])
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, timeout=30,
@@ -394,6 +422,112 @@ def click_inside_a_word(desktop, failures):
     failures.check(f"{desktop.kind}: a click inside a word", desktop.text("view"), expected)
 
 
+def menu_where(desktop, condition):
+    """The menu once the panel has one that meets the condition, or the last one it had."""
+    last = []
+
+    def met():
+        last[:] = desktop.menu()
+        return condition([row[0] for row in last])
+
+    wait_until(met, 5)
+    return last
+
+
+def the_menu(desktop, failures):
+    """The panel receives the options, the typing rule for Hindi only, and a submenu opens
+    with the rule's two values."""
+    desktop.use("Hindi")
+    desktop.ask("focus entry")
+    desktop.ask("focus view")
+    menu_where(desktop, lambda keys: "talvorn-HindiTypingRule" in keys)
+    desktop.choose("HindiTypingRule")
+    rows = menu_where(desktop, lambda keys: "  talvorn-HindiTypingRule.Anusvar" in keys)
+    failures.check("the Hindi menu", rows[1:], [
+        ("talvorn-DigitInEnglish", "Output digits in English only", ""),
+        ("talvorn-OutputFullLetter", "Output full letters for Kannada, Malayalam, Sanskrit, "
+                                     "Santali, Sora, Tamil, and Telugu", ""),
+        ("talvorn-BackspaceEnabled", "Smart handling of Backspace key", ""),
+        ("talvorn-OutputNormalized", "Type normalised (NFC) text", ""),
+        ("talvorn-HindiTypingRule", "Hindi Typing Rule", "menu"),
+        ("  talvorn-HindiTypingRule.Anusvar", "Anusvar", ""),
+        ("  talvorn-HindiTypingRule.Panchamakshar", "Panchamakshar", ""),
+        ("talvorn-ShowKeyboard", "Show keyboard", ""),
+        ("talvorn-Help", "Help", ""),
+    ])
+    failures.check("the input method's own entry", rows[0][:2], ("im", "Hindi (Talvorn)"))
+    desktop.use("Tamil")
+    desktop.ask("focus entry")
+    desktop.ask("focus view")
+    rows = menu_where(desktop, lambda keys: "talvorn-Help" in keys and
+                      "talvorn-HindiTypingRule" not in keys)
+    failures.check("the Tamil menu has no typing rule", [row[0] for row in rows[1:]],
+                   ["talvorn-DigitInEnglish", "talvorn-OutputFullLetter",
+                    "talvorn-BackspaceEnabled", "talvorn-OutputNormalized", "talvorn-ShowKeyboard",
+                    "talvorn-Help"])
+
+
+def settings_text(desktop):
+    if not os.path.exists(desktop.settings_file):
+        return ""
+    with open(desktop.settings_file, encoding="latin-1", newline="") as file:
+        return file.read()
+
+
+def settings_menu(desktop, failures):
+    """The menu writes the settings file, and the keyboard follows it at once; a second
+    click unchecks what the first checked."""
+    desktop.use("Hindi")
+    desktop.ask("focus view")
+    menu_where(desktop, lambda keys: "talvorn-BackspaceEnabled" in keys)
+    desktop.choose("BackspaceEnabled")
+    wait_until(lambda: "BackspaceEnabled=1" in settings_text(desktop), 5)
+    failures.check("the menu writes the settings file", settings_text(desktop),
+                   "SelectedLanguages=Assamese,Bengali,Bodo,Dogri,Gujarati,Hindi,Kannada,Kashmiri,"
+                   "Konkani,Maithili,Malayalam,Manipuri,Marathi,Marathi Modi,Meitei,Nepali,Odia,"
+                   "Punjabi,Sanskrit,Santali,Sindhi,Sora,Tamil,Telugu\r\nDigitInEnglish=0\r\n"
+                   "OutputFullLetter=0\r\nBackspaceEnabled=1\r\nHindiTypingRule=Anusvar\r\n"
+                   "KannadaTypingRule=Anusvar\r\nKashmiriTypingRule=Anusvar\r\n"
+                   "OutputNormalized=0\r\n")
+    for language, keys in SMART_BACKSPACE:
+        in_every_widget(desktop, failures, language, keys, "smart Backspace", "--smart-backspace")
+    desktop.use("Hindi")
+    desktop.ask("focus view")
+    menu_where(desktop, lambda keys: "talvorn-HindiTypingRule" in keys)
+    desktop.choose("HindiTypingRule.Panchamakshar")
+    wait_until(lambda: "HindiTypingRule=Panchamakshar" in settings_text(desktop), 5)
+    expected = talvorn_typed(desktop.bin, "Hindi", "hindI", "--smart-backspace", "--typing-rule",
+                             "Panchamakshar")
+    failures.check("the menu's typing rule", typed_into(desktop, "view", "hindI", expected),
+                   expected)
+    desktop.choose("BackspaceEnabled")
+    wait_until(lambda: "BackspaceEnabled=0" in settings_text(desktop), 5)
+    failures.check("a second click turns smart Backspace off",
+                   "BackspaceEnabled=0" in settings_text(desktop), True)
+
+
+def pictures_and_help(desktop, failures, prefix):
+    desktop.use("Tamil")
+    desktop.ask("focus view")
+    menu_where(desktop, lambda keys: "talvorn-Help" in keys and
+               "talvorn-HindiTypingRule" not in keys)
+    wanted = [os.path.join(prefix, "share", "talvorn", "img", "talvornindic-tamil.gif"),
+              os.path.join(prefix, "share", "talvorn", "help", "talvornindic-tamil.html")]
+
+    def opened():
+        if not os.path.exists(desktop.opened):
+            return []
+        with open(desktop.opened) as record:
+            return record.read().split()
+
+    for count, key in enumerate(("ShowKeyboard", "Help"), 1):
+        desktop.choose(key)
+        wait_until(lambda: len(opened()) >= count, 5)
+    failures.check("Show keyboard and Help hand their files to xdg-open", opened(), wanted)
+    failures.check("the picture and the help page are installed",
+                   [os.path.isfile(path) for path in wanted], [True, True])
+
+
 def password_field(desktop, failures):
     desktop.use("Hindi")
     desktop.ask("password entry")
@@ -423,8 +557,8 @@ def main():
         stage(f"{kind}: Backspace without smart handling", plain_backspace)
         stage(f"{kind}: preedit until focus out", preedit_committed_on_focus_out)
         stage(f"{kind}: a click inside a word", click_inside_a_word)
-        stage(f"{kind}: password field", password_field)
 
+    # The menu changes the settings, and the password fields stay so: both come last.
     try:
         desktop.start()
         gtk = desktop.open_window("Talvorn fcitx5 GTK Test",
@@ -433,9 +567,16 @@ def main():
         desktop.switch_to(gtk, WIDGETS, 3)
         window_stages("GTK")
         qt = desktop.open_window("Talvorn fcitx5 Qt Test", ["/usr/bin/python3", "-B", QT_WINDOW],
-                                 "python3")
+                                 "python3", QT_KEY_DELAY_MS)
         desktop.switch_to(qt, WIDGETS, 1)
         window_stages("Qt")
+        stage("Qt: password field", password_field)
+        desktop.switch_to(gtk, WIDGETS, 3)
+        desktop.kind = "GTK"
+        stage("the menu", the_menu)
+        stage("pictures and help", pictures_and_help, prefix)
+        stage("the settings menu", settings_menu)
+        stage("GTK: password field", password_field)
         desktop.screenshot(os.path.join(screenshots, "last.png"))
     finally:
         desktop.close()
