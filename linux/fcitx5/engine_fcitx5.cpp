@@ -7,7 +7,7 @@
 
 #include "addon_files.h"
 #include "input_method_list.h"
-#include "utf.h"
+#include "menu_actions.h"
 
 namespace talvorn::desktop {
 
@@ -139,26 +139,17 @@ void TalvornEngine::menuChosen(fcitx::InputContext* context, const std::string& 
 }
 
 void TalvornEngine::changeSetting(const MenuChoice& choice) {
-    SettingsFile settings = SettingsFile::read(services_->settingsFile);
-    settings.set(choice.key, choice.value);
-    PluginKeyboard& keyboard = services_->keyboard;
-    if (!settings.write(services_->settingsFile,
-                        keyboard.text(keyboard.exports().getEnabledLanguages)))
-        FCITX_WARN() << "cannot write " << services_->settingsFile.string();
-    // The keyboard reads its settings when it is loaded.
-    if (!keyboard.reload()) FCITX_WARN() << "cannot load the keyboard again: " << keyboard.error();
+    std::string problem;
+    if (!desktop::changeSetting(services_->keyboard, services_->settingsFile, choice, problem))
+        FCITX_WARN() << "Talvorn: " << problem;
 }
 
 // The picture or page is opened by the desktop's viewer; the path is one
 // argument, never read by a shell.
 void TalvornEngine::openHelpFile(fcitx::InputContext& context, MenuChoice::Action action) {
     const fcitx::InputMethodEntry* entry = instance_->inputMethodEntry(&context);
-    PluginKeyboard& keyboard = services_->keyboard;
-    keyboard.select(languageOf(*entry));
-    bool picture = action == MenuChoice::Action::ShowKeyboard;
-    std::filesystem::path file = (picture ? services_->layout.pictures : services_->layout.help) /
-                                 toUtf8(keyboard.text(picture ? keyboard.exports().getHelpImage
-                                                              : keyboard.exports().getHelpPage));
+    std::filesystem::path file =
+        helpFile(services_->keyboard, services_->layout, languageOf(*entry), action);
     fcitx::startProcess({"xdg-open", file.string()});
 }
 
