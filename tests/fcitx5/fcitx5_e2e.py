@@ -409,6 +409,20 @@ def preedit_committed_on_focus_out(desktop, failures):
     failures.check(f"{desktop.kind}: focus out commits the preedit once", desktop.text("plain"), expected)
 
 
+def switch_in_a_word(desktop, failures):
+    """Switching to another language commits the word waiting in the preedit."""
+    desktop.use("Hindi")
+    word = talvorn_typed(desktop.bin, "Hindi", "hindI")
+    desktop.ask("clear plain")
+    desktop.ask("focus plain")
+    desktop.type_keys("hindI")
+    wait_until(lambda: desktop.ask("preedit plain") == word, 5)
+    desktop.remote("-s", engine_name("Tamil"))
+    wait_until(lambda: desktop.text("plain") == word, 5)
+    failures.check(f"{desktop.kind}: a switch of language commits the preedit",
+                   (desktop.text("plain"), desktop.ask("preedit plain")), (word, ""))
+
+
 def click_inside_a_word(desktop, failures):
     """A click moves the caret into the word: what follows is a word of its own."""
     desktop.use("Hindi")
@@ -566,6 +580,7 @@ def main():
                                   "talvorn_ibus_test_window")
         desktop.switch_to(gtk, WIDGETS, 3)
         window_stages("GTK")
+        stage("GTK: a switch of language in a word", switch_in_a_word)
         qt = desktop.open_window("Talvorn fcitx5 Qt Test", ["/usr/bin/python3", "-B", QT_WINDOW],
                                  "python3", QT_KEY_DELAY_MS)
         desktop.switch_to(qt, WIDGETS, 1)
