@@ -67,8 +67,10 @@ InputSession& TalvornEngine::sessionOf(fcitx::InputContext& context,
     return context.propertyFor(&states_)->session(languageOf(entry), services_->keyboard);
 }
 
+// An input method file naming a language the keyboard does not have (left by
+// an older installation) types nothing: the keys go to the application.
 void TalvornEngine::keyEvent(const fcitx::InputMethodEntry& entry, fcitx::KeyEvent& event) {
-    if (event.isRelease()) return;
+    if (event.isRelease() || languageOf(entry).empty()) return;
     fcitx::InputContext& context = *event.inputContext();
     InputSession& session = sessionOf(context, entry);
     session.setPasswordField(isPasswordField(context));
@@ -82,33 +84,33 @@ void TalvornEngine::activate(const fcitx::InputMethodEntry& entry,
     showMenu(context);
 }
 
-// fcitx5 deactivates the input method when the focus leaves the context, and
-// then (or the application) commits the preedit itself; on a switch to another
-// input method the word is finished here.
 void TalvornEngine::deactivate(const fcitx::InputMethodEntry& entry,
                                fcitx::InputContextEvent& event) {
-    fcitx::InputContext& context = *event.inputContext();
-    ContextState& state = *context.propertyFor(&states_);
-    InputSession& session = state.session(languageOf(entry), services_->keyboard);
-    if (event.type() == fcitx::EventType::InputContextFocusOut)
-        state.focusOut(session);
-    else
-        session.finishWord();
-    context.statusArea().clearGroup(fcitx::StatusGroup::InputMethod);
+    leaveWord(entry, event);
+    event.inputContext()->statusArea().clearGroup(fcitx::StatusGroup::InputMethod);
 }
 
-// A reset leaves the preedit to the input method: the word shown in it is
-// committed as the client would.
 void TalvornEngine::reset(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event) {
+    leaveWord(entry, event);
+}
+
+// fcitx5 deactivates the input method when the focus leaves the context, and
+// then (or the application) commits the preedit itself. A reset leaves the
+// preedit to the input method: the word shown in it is committed as the client
+// would. On a switch to another input method the word is finished.
+void TalvornEngine::leaveWord(const fcitx::InputMethodEntry& entry,
+                              fcitx::InputContextEvent& event) {
     fcitx::InputContext& context = *event.inputContext();
     ContextState& state = *context.propertyFor(&states_);
     InputSession& session = state.session(languageOf(entry), services_->keyboard);
     if (event.type() == fcitx::EventType::InputContextFocusOut) {
         state.focusOut(session);
-        return;
+    } else if (event.type() == fcitx::EventType::InputContextReset) {
+        state.client().commitPreeditOnReset();
+        session.clientReset();
+    } else {
+        session.finishWord();
     }
-    state.client().commitPreeditOnReset();
-    session.clientReset();
 }
 
 void TalvornEngine::showMenu(fcitx::InputContext& context) {
@@ -130,7 +132,7 @@ void TalvornEngine::menuChosen(fcitx::InputContext* context, const std::string& 
             break;
         case MenuChoice::Action::ShowKeyboard:
         case MenuChoice::Action::ShowHelp:
-            openHelpFile(*context, choice.action);
+            openHelpFile(languageOf(*entry), choice.action);
             break;
         case MenuChoice::Action::None:
             break;
@@ -146,10 +148,8 @@ void TalvornEngine::changeSetting(const MenuChoice& choice) {
 
 // The picture or page is opened by the desktop's viewer; the path is one
 // argument, never read by a shell.
-void TalvornEngine::openHelpFile(fcitx::InputContext& context, MenuChoice::Action action) {
-    const fcitx::InputMethodEntry* entry = instance_->inputMethodEntry(&context);
-    std::filesystem::path file =
-        helpFile(services_->keyboard, services_->layout, languageOf(*entry), action);
+void TalvornEngine::openHelpFile(const std::u16string& language, MenuChoice::Action action) {
+    std::filesystem::path file = helpFile(services_->keyboard, services_->layout, language, action);
     fcitx::startProcess({"xdg-open", file.string()});
 }
 

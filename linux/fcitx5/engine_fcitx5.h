@@ -56,7 +56,8 @@ class TalvornEngine : public fcitx::InputMethodEngineV2 {
     void menuChosen(fcitx::InputContext* context, const std::string& name, bool checked);
     void showMenu(fcitx::InputContext& context);
     void changeSetting(const MenuChoice& choice);
-    void openHelpFile(fcitx::InputContext& context, MenuChoice::Action action);
+    void openHelpFile(const std::u16string& language, MenuChoice::Action action);
+    void leaveWord(const fcitx::InputMethodEntry& entry, fcitx::InputContextEvent& event);
 
     fcitx::Instance* instance_;
     std::unique_ptr<EngineServices> services_;

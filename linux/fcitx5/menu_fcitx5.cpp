@@ -28,12 +28,10 @@ void MenuAction::show(const MenuItem& item, fcitx::UserInterfaceManager& interfa
             setMenu(submenu_.get());
         }
         for (size_t i = 0; i < item.children.size(); ++i) {
-            if (i == children_.size()) {
-                children_.push_back(std::make_unique<MenuAction>(chosen_));
-                children_.back()->show(item.children[i], interface);
-                submenu_->addAction(children_.back().get());
-            }
+            bool added = i == children_.size();
+            if (added) children_.push_back(std::make_unique<MenuAction>(chosen_));
             children_[i]->show(item.children[i], interface);
+            if (added) submenu_->addAction(children_[i].get());
         }
     }
     item_.children.clear();

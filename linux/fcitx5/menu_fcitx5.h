@@ -22,7 +22,7 @@ using MenuChosen = std::function<void(fcitx::InputContext*, const std::string&, 
 
 class MenuAction : public fcitx::Action {
   public:
-    MenuAction(const MenuChosen& chosen) : chosen_(chosen) {}
+    explicit MenuAction(const MenuChosen& chosen) : chosen_(chosen) {}
     // Takes the item's label and state, and its children's.
     void show(const MenuItem& item, fcitx::UserInterfaceManager& interface);
 
