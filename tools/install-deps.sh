@@ -13,6 +13,8 @@ packages=(
     libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
     wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld
     nodejs chromium firefox-esr
+    libfcitx5core-dev libfcitx5utils-dev libfcitx5config-dev fcitx5 fcitx5-frontend-gtk3
+    fcitx5-frontend-qt5 python3-pyqt5 python3-dbus python3-gi dbus-bin
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

@@ -9,8 +9,8 @@
 #   - end-to-end tests under Wine on virtual displays: typing, clicks and inline completion,
 #     Backspace granularity, the hook watchdog, the update check, the settings dialog and
 #     keyboard window, the installer
-#   - the Linux input methods typed into GTK and Qt windows on virtual displays, and whether
-#     the generated files are current
+#   - the Linux input methods (IBus and fcitx5) typed into GTK and Qt windows on virtual
+#     displays, and whether the generated files are current
 #   - the browser version: the WebAssembly engine against the typed-screen tables, and
 #     talvorn.js and the page typed into headless chromium and firefox-esr
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
@@ -98,6 +98,7 @@ stage "text around the typing and the hook watchdog under Wine" tests/wine/text_
 stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 stage "installer under Wine" tests/wine/installer_test.sh build/windows
 stage "IBus input methods in GTK and Qt windows" tests/ibus/run.sh build/linux
+stage "fcitx5 input methods in GTK and Qt windows" tests/fcitx5/run.sh build/linux
 stage "browser version in chromium and firefox-esr" tests/web/run.sh build/linux
 end_round
 

@@ -1,7 +1,5 @@
 #include "component_file.h"
 
-#include <algorithm>
-
 #include "utf.h"
 
 namespace talvorn::desktop {
@@ -40,41 +38,6 @@ void element(std::string& out, int depth, const char* name, std::string_view tex
 }
 
 }  // namespace
-
-std::string languageSlug(std::u16string_view language) {
-    std::string name;
-    for (char16_t unit : language) {
-        if (unit == u' ')
-            name += '-';
-        else if (unit >= u'A' && unit <= u'Z')
-            name += char(unit - u'A' + 'a');
-        else
-            name += toUtf8(std::u16string(1, unit));
-    }
-    return name;
-}
-
-std::string engineName(std::u16string_view language) {
-    return "talvorn-" + languageSlug(language);
-}
-
-std::vector<std::u16string> splitLanguageList(std::u16string_view list) {
-    std::vector<std::u16string> names;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = std::min(list.find(u',', start), list.size());
-        if (comma > start) names.emplace_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return names;
-}
-
-std::u16string languageOfEngine(std::string_view name,
-                                const std::vector<std::u16string>& languages) {
-    for (const std::u16string& language : languages)
-        if (engineName(language) == name) return language;
-    return {};
-}
 
 std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>& engines) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<component>\n";

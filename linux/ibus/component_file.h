@@ -7,19 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input_method_list.h"
+
 namespace talvorn::desktop {
-
-// The language in lower case with spaces as hyphens: marathi-modi.
-std::string languageSlug(std::u16string_view language);
-// "talvorn-" and the language in lower case, spaces as hyphens: talvorn-marathi-modi.
-std::string engineName(std::u16string_view language);
-
-struct EngineRow {
-    std::u16string language;
-    std::string code;    // ISO 639
-    std::string symbol;  // the syllable on the language's icon, UTF-8
-    std::filesystem::path icon;
-};
 
 struct ComponentInfo {
     std::filesystem::path program;  // the engine program, run with --ibus
@@ -29,12 +19,5 @@ struct ComponentInfo {
 };
 
 std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>& engines);
-
-// The names of a ","-joined list, as getLanguages gives them.
-std::vector<std::u16string> splitLanguageList(std::u16string_view list);
-
-// The language an engine name stands for, among these; empty if none.
-std::u16string languageOfEngine(std::string_view name,
-                                const std::vector<std::u16string>& languages);
 
 }  // namespace talvorn::desktop

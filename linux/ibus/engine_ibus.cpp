@@ -4,6 +4,7 @@
 
 #include "component_file.h"
 #include "input_session.h"
+#include "menu_actions.h"
 #include "settings_menu.h"
 #include "utf.h"
 
@@ -139,39 +140,29 @@ void openWithDesktop(const std::filesystem::path& file) {
     }
 }
 
-std::filesystem::path helpFile(IBusEngine* engine, const std::filesystem::path& folder,
-                               void (*getter)(TalvornChar*)) {
+std::filesystem::path fileToOpen(IBusEngine* engine, MenuChoice::Action action) {
     InputSession& session = sessionOf(engine);
     session.finishWord();
-    services->keyboard.select(session.language());
-    return folder / toUtf8(services->keyboard.text(getter));
+    return helpFile(services->keyboard, services->layout, session.language(), action);
 }
 
 void changeSetting(IBusEngine* engine, const MenuChoice& choice) {
     sessionOf(engine).finishWord();
-    SettingsFile settings = SettingsFile::read(services->settingsFile);
-    settings.set(choice.key, choice.value);
-    PluginKeyboard& keyboard = services->keyboard;
-    if (!settings.write(services->settingsFile,
-                        keyboard.text(keyboard.exports().getEnabledLanguages)))
-        g_warning("cannot write %s", services->settingsFile.c_str());
-    // The keyboard reads its settings when it is loaded.
-    if (!keyboard.reload())
-        g_warning("cannot load the keyboard again: %s", keyboard.error().c_str());
+    std::string problem;
+    if (!talvorn::desktop::changeSetting(services->keyboard, services->settingsFile, choice,
+                                         problem))
+        g_warning("%s", problem.c_str());
 }
 
 void propertyActivate(IBusEngine* engine, const gchar* name, guint state) {
     MenuChoice choice = menuChoice(name ? name : "", state == PROP_STATE_CHECKED);
-    const PluginExports& exports = services->keyboard.exports();
     switch (choice.action) {
         case MenuChoice::Action::ChangeSetting:
             changeSetting(engine, choice);
             break;
         case MenuChoice::Action::ShowKeyboard:
-            openWithDesktop(helpFile(engine, services->layout.pictures, exports.getHelpImage));
-            break;
         case MenuChoice::Action::ShowHelp:
-            openWithDesktop(helpFile(engine, services->layout.help, exports.getHelpPage));
+            openWithDesktop(fileToOpen(engine, choice.action));
             break;
         case MenuChoice::Action::None:
             break;
