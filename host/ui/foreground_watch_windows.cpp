@@ -7,7 +7,11 @@ namespace talvorn {
 
 namespace {
 
+constexpr UINT kLookIntervalMs = 100;
+
 HWINEVENTHOOK gWatch = nullptr;
+UINT_PTR gTimer = 0;
+HWND gFront = nullptr;
 TalvornIMEDlg* gApp = nullptr;
 Win32HookPlatform* gPlatform = nullptr;
 
@@ -23,12 +27,24 @@ std::u16string_view programOf(HWND window, std::array<char16_t, kProcessNameUnit
     return {buffer.data(), std::min(length, buffer.size())};
 }
 
-void CALLBACK foregroundChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD,
-                                DWORD) {
-    if (event != EVENT_SYSTEM_FOREGROUND || object != OBJID_WINDOW || window == nullptr) return;
-    if (gApp == nullptr || isOwnWindow(window)) return;
+// A window came to the front: its program is looked up only when the window is another one.
+void windowInFront(HWND window) {
+    if (gApp == nullptr || window == nullptr || window == gFront) return;
+    gFront = window;
+    if (isOwnWindow(window)) return;
     std::array<char16_t, kProcessNameUnits> buffer{};
     gApp->programCameToFront(programOf(window, buffer));
+}
+
+void CALLBACK foregroundChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG,
+                                DWORD, DWORD) {
+    if (event == EVENT_SYSTEM_FOREGROUND && object == OBJID_WINDOW) windowInFront(window);
+}
+
+// Not every system reports every change of the window in front (Wine reports none): a look
+// at it ten times a second catches what the event missed.
+void CALLBACK lookAtFront(HWND, UINT, UINT_PTR, DWORD) {
+    windowInFront(GetForegroundWindow());
 }
 
 }  // namespace
@@ -40,14 +56,17 @@ void startForegroundWatch(TalvornIMEDlg& app, Win32HookPlatform& platform) {
     // Out of context: the calls come through this thread's message loop.
     gWatch = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
                              foregroundChanged, 0, 0, WINEVENT_OUTOFCONTEXT);
-    HWND front = GetForegroundWindow();
+    gTimer = SetTimer(nullptr, 0, kLookIntervalMs, lookAtFront);
+    gFront = GetForegroundWindow();
     std::array<char16_t, kProcessNameUnits> buffer{};
-    if (front != nullptr && !isOwnWindow(front)) app.programAtStart(programOf(front, buffer));
+    if (gFront != nullptr && !isOwnWindow(gFront)) app.programAtStart(programOf(gFront, buffer));
 }
 
 void stopForegroundWatch() {
     if (gWatch != nullptr) UnhookWinEvent(gWatch);
+    if (gTimer != 0) KillTimer(nullptr, gTimer);
     gWatch = nullptr;
+    gTimer = 0;
     gApp = nullptr;
 }
 

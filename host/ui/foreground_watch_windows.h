@@ -1,5 +1,6 @@
-// Follows the program in front (EVENT_SYSTEM_FOREGROUND) for the application object, which
-// gives each program its language. The program's own windows are not counted.
+// Follows the program in front (EVENT_SYSTEM_FOREGROUND, and a timer where that event does not
+// come) for the application object, which gives each program its language. The program's own
+// windows are not counted.
 #pragma once
 
 #include <windows.h>

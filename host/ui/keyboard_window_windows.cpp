@@ -203,7 +203,9 @@ void TalvornIMEKBDlg::fitToPicture() {
     PixelSize room = drawingRoom({work.right - work.left, work.bottom - work.top}, frame);
     PixelSize drawn = fittedDrawingSize(composed, room);
     if (!first) {
-        // A later picture keeps the width the window has; its height follows the picture.
+        // A size the user gave the window stays; the picture is drawn into it.
+        if (app_.settings().KeyboardWindowPlace) return;
+        // Otherwise a later picture keeps the width the window has; its height follows.
         room.width = std::min(room.width, drawing().drawing.width);
         drawn = proportionalFit(composed, room);
     }
@@ -216,7 +218,6 @@ void TalvornIMEKBDlg::fitToPicture() {
     SetWindowPos(window_, nullptr, placed.x, placed.y, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     placing_ = false;
-    if (app_.settings().KeyboardWindowPlace) rememberPlace();
 }
 
 KeyboardDrawing TalvornIMEKBDlg::drawing() const {
@@ -380,6 +381,7 @@ INT_PTR CALLBACK keyboardWindowProcedure(HWND window, UINT message, WPARAM wPara
             // The program being typed into keeps the focus.
             return answer(window, MA_NOACTIVATE);
         case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // a key clicked twice quickly types twice
             if (TalvornIMEKBDlg* object = windowObject(window))
                 object->click({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return TRUE;
