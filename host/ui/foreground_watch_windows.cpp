@@ -36,8 +36,8 @@ void windowInFront(HWND window) {
     gApp->programCameToFront(programOf(window, buffer));
 }
 
-void CALLBACK foregroundChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG,
-                                DWORD, DWORD) {
+void CALLBACK foregroundChanged(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD,
+                                DWORD) {
     if (event == EVENT_SYSTEM_FOREGROUND && object == OBJID_WINDOW) windowInFront(window);
 }
 
