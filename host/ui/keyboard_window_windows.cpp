@@ -127,8 +127,9 @@ class TalvornIMEKBDlg {
     HINSTANCE instance_;
     int frameHeight_ = 0;
     int frameWidth_ = 0;
-    bool hasPicture_ = false;  // the window was sized for a picture
-    bool placing_ = false;     // the program itself is moving or sizing the window
+    bool hasPicture_ = false;      // the window was sized for a picture
+    bool placing_ = false;         // the program itself is moving or sizing the window
+    std::filesystem::path shown_;  // the picture file shown
     ShiftLatch latch_;
     TalvornIMEDlg& app_;
 };
@@ -150,7 +151,12 @@ HWND TalvornIMEKBDlg::create() {
 }
 
 void TalvornIMEKBDlg::setImage(const std::optional<std::filesystem::path>& path) {
-    if (path) loadPicture(*path);
+    // The same picture again (a switch between two languages that share it) changes nothing,
+    // so that a size the user gave the window stays.
+    if (path && !(gPicture != nullptr && hasPicture_ && *path == shown_)) {
+        loadPicture(*path);
+        shown_ = *path;
+    }
     UpdateWindow(window_);
 }
 
@@ -187,6 +193,10 @@ bool TalvornIMEKBDlg::takeSavedPlace() {
 }
 
 void TalvornIMEKBDlg::fitToPicture() {
+    // The room the client area has across: repeated switches must not wear it down.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int shownWidth = client.right - kPictureMargins.width;
     HDC screen = GetDC(window_);
     gPictureSize = pictureSize(*gPicture, screen);
     ReleaseDC(window_, screen);
@@ -203,10 +213,8 @@ void TalvornIMEKBDlg::fitToPicture() {
     PixelSize room = drawingRoom({work.right - work.left, work.bottom - work.top}, frame);
     PixelSize drawn = fittedDrawingSize(composed, room);
     if (!first) {
-        // A size the user gave the window stays; the picture is drawn into it.
-        if (app_.settings().KeyboardWindowPlace) return;
-        // Otherwise a later picture keeps the width the window has; its height follows.
-        room.width = std::min(room.width, drawing().drawing.width);
+        // A later picture keeps the width the window has; its height follows the picture.
+        room.width = std::min(room.width, shownWidth);
         drawn = proportionalFit(composed, room);
     }
     const PixelSize outer = windowSize(frame, drawn);
@@ -218,6 +226,7 @@ void TalvornIMEKBDlg::fitToPicture() {
     SetWindowPos(window_, nullptr, placed.x, placed.y, outer.width, outer.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     placing_ = false;
+    rememberPlace();
 }
 
 KeyboardDrawing TalvornIMEKBDlg::drawing() const {

@@ -16,6 +16,7 @@
 //                               code of what it types alone (16 for Shift)
 //   probe.exe foreground        prints the class of the window in front
 //   probe.exe client CAPTION    prints "width height" of that dialog's client area
+//   probe.exe close CAPTION     closes that dialog as its close box does (WM_CLOSE)
 // Exit code 0 when the thing asked about was found, 1 otherwise.
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h.
@@ -162,6 +163,13 @@ int clientSize(const wchar_t* caption) {
     return 0;
 }
 
+int closeDialog(const wchar_t* caption) {
+    HWND dialog = FindWindowW(L"#32770", caption);
+    if (dialog == nullptr) return 1;
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    return 0;
+}
+
 int foregroundClass() {
     HWND front = GetForegroundWindow();
     if (front == nullptr) return 1;
@@ -185,8 +193,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"keys" && argc > 2) return keyPoints(argc - 2, argv + 2);
     if (command == L"foreground") return foregroundClass();
     if (command == L"client" && argc > 2) return clientSize(argv[2]);
+    if (command == L"close" && argc > 2) return closeDialog(argv[2]);
     print(
         L"usage: probe.exe message CAPTION | dismiss CAPTION | window CAPTION | icon | menu | "
-        L"about | edit CLASS | keys CODE... | foreground | client CAPTION");
+        L"about | edit CLASS | keys CODE... | foreground | client CAPTION | close CAPTION");
     return 2;
 }

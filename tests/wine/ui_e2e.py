@@ -152,7 +152,13 @@ class Ui:
 
     def press_button(self, caption, control_id):
         button = self.control(caption, control_id)
-        return button is not None and self.click(caption, button.centre())
+        clicked = button is not None and self.click(caption, button.centre())
+        if not clicked:
+            under = self.screen.window_under_pointer()
+            name = self.program.session.xdotool("getwindowname", under) if under else None
+            print(f"press_button {caption} {control_id}: {button and button.rect} "
+                  f"{self.x_window(caption)} {under} {name} {self.screen.geometry(under)}")
+        return clicked
 
     def choose_tab(self, index, page_mark):
         """Clicks a tab of the settings dialog; returns whether its page became visible."""
@@ -264,8 +270,10 @@ def test_hidden_keyboard_window(results, app, ui):
     box = window.find(HIDE_KEYBOARD_BOX) if window else None
     results.check("Ctrl+F9 opens the keyboard window with its box ticked",
                   box is not None and box.check == 1, repr(box and box.check))
-    ui.program.press_in_window(KEYBOARD, "alt+F4")
-    results.check("Alt+F4 closes the keyboard window", ui.closed(KEYBOARD))
+    # The window never becomes active, so keys such as Alt+F4 do not reach it; its close box
+    # does (Wine without a window manager draws no caption).
+    ui.program.session.run(ui.program.probe, "close", KEYBOARD)
+    results.check("the close box closes the keyboard window", ui.closed(KEYBOARD))
 
 
 def test_about_box(results, app, ui):
@@ -355,8 +363,8 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
                   ui.press_button(SETTINGS, OK_BUTTON) and ui.closed(SETTINGS))
     results.expect_equal("OK writes the exit shortcut Ctrl+W to talvornimeconfig.ini",
                          program.config_value("ExitKey"), "10W")
-    results.expect_equal("talvornimeconfig.ini then holds its fifteen lines",
-                         len(read_bytes(program.config).split(b"\r\n")), 16)
+    results.expect_equal("talvornimeconfig.ini then holds its fifteen lines and the keyboard "
+                         "window's place", len(read_bytes(program.config).split(b"\r\n")), 20)
     languages = [name for name in ALL_LANGUAGES if name != "Bengali"]
     results.expect_equal("OK writes talvornindic.ini: its eight lines, Bengali left out, "
                          "normalised text on",
