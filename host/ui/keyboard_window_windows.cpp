@@ -362,6 +362,19 @@ LRESULT keyRect(HWND window, WPARAM key) {
     return pack(rect.left, 0) | pack(rect.top, 16) | pack(rect.right, 32) | pack(rect.bottom, 48);
 }
 
+// The help button stays at the right edge of a window the user made narrower or wider.
+void keepHelpButtonRight(HWND window) {
+    HWND button = GetDlgItem(window, IDC_DETAILED_HELP);
+    RECT client{}, place{};
+    if (button == nullptr || !GetClientRect(window, &client) || !GetWindowRect(button, &place))
+        return;
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    const int width = place.right - place.left;
+    const int left = std::max<int>(client.right - width - kPictureLeft, kPictureLeft);
+    SetWindowPos(button, nullptr, left, place.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 INT_PTR answer(HWND window, LRESULT result) {
     SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
     return TRUE;
@@ -395,6 +408,7 @@ INT_PTR CALLBACK keyboardWindowProcedure(HWND window, UINT message, WPARAM wPara
                 object->click({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return TRUE;
         case WM_SIZE:
+            keepHelpButtonRight(window);
             InvalidateRect(window, nullptr, TRUE);
             return FALSE;
         case WM_GETMINMAXINFO: {
