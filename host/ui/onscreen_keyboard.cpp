@@ -17,6 +17,7 @@ constexpr CommandKey kCommandKeys[] = {{KeyAction::Shift, kShiftKeyCode, 10},
                                        {KeyAction::Space, u' ', 28},
                                        {KeyAction::Backspace, u'\b', 9},
                                        {KeyAction::Enter, u'\r', 7}};
+static_assert(std::size(kCommandKeys) == kCommandKeyCount);
 
 PixelRect keyRect(int leftQuarters, int top, int widthQuarters) {
     const int left = kPictureMargin + leftQuarters * kPictureKeyPitch / 4;

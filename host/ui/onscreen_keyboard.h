@@ -27,7 +27,21 @@ inline constexpr int kPictureKeyPitch = kPictureKeySize + kPictureKeyGap;
 inline constexpr int kPictureKeysBottom =
     kPictureTitleHeight + static_cast<int>(std::size(kPictureKeyRows)) * kPictureKeyPitch;
 inline constexpr int kCommandRowHeight = kPictureKeyPitch;
-inline constexpr std::size_t kOnScreenKeyCount = 13 + 13 + 11 + 10 + 4;
+// Shift, Space, Backspace and Enter.
+inline constexpr std::size_t kCommandKeyCount = 4;
+
+constexpr std::size_t pictureKeyCount() {
+    std::size_t count = 0;
+    for (const PictureKeyRow& row : kPictureKeyRows) count += row.plain.size();
+    return count;
+}
+constexpr bool everyKeyHasItsShiftedCharacter() {
+    for (const PictureKeyRow& row : kPictureKeyRows)
+        if (row.plain.size() != row.shifted.size()) return false;
+    return true;
+}
+static_assert(everyKeyHasItsShiftedCharacter());
+inline constexpr std::size_t kOnScreenKeyCount = pictureKeyCount() + kCommandKeyCount;
 
 // The identity of a key for whoever asks where it is: its plain character, and these for the
 // keys without one.
