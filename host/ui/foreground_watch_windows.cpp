@@ -15,6 +15,19 @@ HWND gFront = nullptr;
 TalvornIMEDlg* gApp = nullptr;
 Win32HookPlatform* gPlatform = nullptr;
 
+// The taskbar and the notification area: they come to the front on the way to the tray
+// menu, and a language chosen there belongs to the program the user came from.
+constexpr const wchar_t* kShellTrayClasses[] = {L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd",
+                                                L"NotifyIconOverflowWindow"};
+
+bool isShellTray(HWND window) {
+    wchar_t name[64] = {};
+    if (GetClassNameW(window, name, 64) == 0) return false;
+    for (const wchar_t* tray : kShellTrayClasses)
+        if (lstrcmpW(name, tray) == 0) return true;
+    return false;
+}
+
 bool isOwnWindow(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -31,7 +44,7 @@ std::u16string_view programOf(HWND window, std::array<char16_t, kProcessNameUnit
 void windowInFront(HWND window) {
     if (gApp == nullptr || window == nullptr || window == gFront) return;
     gFront = window;
-    if (isOwnWindow(window)) return;
+    if (isOwnWindow(window) || isShellTray(window)) return;
     std::array<char16_t, kProcessNameUnits> buffer{};
     gApp->programCameToFront(programOf(window, buffer));
 }
