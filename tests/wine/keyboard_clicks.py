@@ -157,6 +157,22 @@ def test_place_survives_restart(results, program, notepad, screen):
     notepad.keys("ctrl+q")
     program.wait_for_exit()
 
+    # A place on a screen that is gone (hand-edited here) gives the default place.
+    with open(program.config, "rb") as file:
+        text = file.read().decode("latin-1")
+    text = text.replace(f"KeyboardWindowLeft={lines[0]}\r\n", "KeyboardWindowLeft=-5000\r\n")
+    with open(program.config, "wb") as file:
+        file.write(text.encode("latin-1"))
+    program.start()
+    program.wait_until_ready()
+    window = wait_until(lambda: program.x_window(KEYBOARD), 10, interval=0.3)
+    placed = wait_until(lambda: screen.geometry(window), 5, interval=0.2) if window else None
+    results.check("a place on no screen gives the window its default place on the display",
+                  placed is not None and placed[0] >= 0 and placed[0] + placed[2] <= 1024,
+                  repr(placed))
+    notepad.keys("ctrl+q")
+    program.wait_for_exit()
+
 
 def language_of_typing(program, notepad, edit_app, target):
     """Brings one of the two programs to the front and types k a a into it; returns what
