@@ -37,6 +37,10 @@ KeyboardHook* gHook = nullptr;
 // the answer its client rectangle as four 16-bit values, left first; 0 for no such key.
 const UINT gKeyRectMessage = RegisterWindowMessageW(L"TalvornKeyboardKeyRect");
 
+constexpr UINT_PTR kPressedTimer = 1;
+constexpr UINT kPressedMs = 150;
+constexpr int kPressedFrame = 3;
+constexpr COLORREF kPressedColour = RGB(0x2B, 0x6C, 0xD9);
 constexpr COLORREF kCommandKeyFill = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kLatchedFill = RGB(0xC8, 0xDA, 0xF5);
 constexpr COLORREF kKeyBorder = RGB(0x9A, 0xA7, 0xBF);
@@ -113,6 +117,9 @@ class TalvornIMEKBDlg {
     KeyboardDrawing drawing() const;
     void click(PixelPoint client);
     bool shiftLatched() const { return latch_.latched(); }
+    const OnScreenKey* pressedKey() const { return pressed_; }
+    // The timer of the lit key ran out.
+    void releasePressed();
     // The window's rectangle becomes the place it comes back at.
     void rememberPlace();
     // The user moved or sized the window (the program's own sizing is not counted).
@@ -122,6 +129,8 @@ class TalvornIMEKBDlg {
     void loadPicture(const std::filesystem::path& path);
     void fitToPicture();
     bool takeSavedPlace();
+    // Repaints a key (the lit one for null).
+    void showPressed(const OnScreenKey* key);
 
     HWND window_ = nullptr;
     HINSTANCE instance_;
@@ -131,6 +140,7 @@ class TalvornIMEKBDlg {
     bool placing_ = false;         // the program itself is moving or sizing the window
     std::filesystem::path shown_;  // the picture file shown
     ShiftLatch latch_;
+    const OnScreenKey* pressed_ = nullptr;  // lit until its timer runs out
     TalvornIMEDlg& app_;
 };
 
@@ -242,14 +252,29 @@ void TalvornIMEKBDlg::click(PixelPoint client) {
     if (gPicture == nullptr) return;
     const OnScreenKey* key = drawing().keyAt(client);
     if (key == nullptr) return;
-    const bool wasLatched = latch_.latched();
     const std::optional<char16_t> typed = latch_.click(*key);
     if (typed && gHook != nullptr) gHook->typeOnScreenKey(*typed);
-    if (wasLatched != latch_.latched()) {
-        const PixelRect shift = drawing().toClient(findOnScreenKey(kShiftKeyCode)->rect);
-        const RECT area{shift.left, shift.top, shift.right, shift.bottom};
-        InvalidateRect(window_, &area, FALSE);
-    }
+    // The key lights up for a moment, so that a finger on a touch screen sees it was taken;
+    // Shift shows its latch until the next key.
+    showPressed(nullptr);
+    pressed_ = key;
+    showPressed(key);
+    if (key->action != KeyAction::Shift) showPressed(findOnScreenKey(kShiftKeyCode));
+    SetTimer(window_, kPressedTimer, kPressedMs, nullptr);
+}
+
+void TalvornIMEKBDlg::showPressed(const OnScreenKey* key) {
+    if (key == nullptr) key = pressed_;
+    if (key == nullptr) return;
+    const PixelRect shown = drawing().toClient(key->rect);
+    const RECT area{shown.left, shown.top, shown.right, shown.bottom};
+    InvalidateRect(window_, &area, FALSE);
+}
+
+void TalvornIMEKBDlg::releasePressed() {
+    KillTimer(window_, kPressedTimer);
+    showPressed(nullptr);
+    pressed_ = nullptr;
 }
 
 void TalvornIMEKBDlg::rememberPlace() {
@@ -339,6 +364,19 @@ void paintCommandKeys(HDC device, const KeyboardDrawing& drawing, bool shiftLatc
     DeleteObject(font);
 }
 
+// A frame around the key just clicked; its face stays readable.
+void paintPressedKey(HDC device, const KeyboardDrawing& drawing, const OnScreenKey* key) {
+    if (key == nullptr) return;
+    const PixelRect shown = drawing.toClient(key->rect);
+    HBRUSH brush = CreateSolidBrush(kPressedColour);
+    for (int inset = 0; inset < kPressedFrame; ++inset) {
+        const RECT frame{shown.left + inset, shown.top + inset, shown.right - inset,
+                         shown.bottom - inset};
+        FrameRect(device, &frame, brush);
+    }
+    DeleteObject(brush);
+}
+
 void paint(HWND window) {
     PAINTSTRUCT paintData{};
     HDC device = BeginPaint(window, &paintData);
@@ -346,6 +384,7 @@ void paint(HWND window) {
         const KeyboardDrawing drawing = object->drawing();
         paintPicture(device, drawing);
         paintCommandKeys(device, drawing, object->shiftLatched());
+        paintPressedKey(device, drawing, object->pressedKey());
     }
     EndPaint(window, &paintData);
 }
@@ -411,6 +450,10 @@ INT_PTR CALLBACK keyboardWindowProcedure(HWND window, UINT message, WPARAM wPara
             keepHelpButtonRight(window);
             InvalidateRect(window, nullptr, TRUE);
             return FALSE;
+        case WM_TIMER:
+            if (wParam != kPressedTimer) return FALSE;
+            if (TalvornIMEKBDlg* object = windowObject(window)) object->releasePressed();
+            return TRUE;
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
             limits->ptMinTrackSize = {kSmallestKeyboardWindow.width,

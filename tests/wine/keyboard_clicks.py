@@ -119,6 +119,10 @@ def test_clicks(results, program, notepad, screen, cli):
     results.check("clicks: Notepad keeps the focus", notepad.in_front())
     results.check("screenshot keyboard-over-notepad.png taken",
                   screen.shot("keyboard-over-notepad") is not None)
+    click_keys(program, SHIFT)  # latched, and lit as just clicked
+    results.check("screenshot keyboard-shift-latched.png taken",
+                  screen.shot("keyboard-shift-latched") is not None)
+    click_keys(program, SHIFT)  # released again
 
     # A key typed on the keyboard after a click continues the word of the clicks.
     notepad.clear()
