@@ -58,11 +58,16 @@ LRESULT CALLBACK keyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Notes that the hooks are alive and starts a new word on any button press; nothing else.
+// Notes that the hooks are alive and starts a new word on a button press (except on the
+// on-screen keyboard); nothing else.
 LRESULT CALLBACK mouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && gKeyboardHook != nullptr) {
         gLastEventSeen = GetTickCount();
-        if (isButtonDown(wParam)) gKeyboardHook->onMouseButton();
+        if (isButtonDown(wParam)) {
+            const auto* record = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+            HWND clicked = GetAncestor(WindowFromPoint(record->pt), GA_ROOT);
+            gKeyboardHook->onMouseButton(reinterpret_cast<WindowId>(clicked));
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

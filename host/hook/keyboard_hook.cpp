@@ -35,6 +35,14 @@ class EventList {
     void characters(std::u16string_view text) {
         for (const char16_t character : text) pair(KeyEvent{0, character, false});
     }
+    // A key as the application would get it: Backspace and Enter as those keys.
+    void key(char16_t character) {
+        if (character == u'\b' || character == u'\r') {
+            pair(KeyEvent{character, 0, false});
+        } else {
+            pair(KeyEvent{0, character, false});
+        }
+    }
     std::span<const KeyEvent> events() const { return {events_.data(), used_}; }
 
   private:
@@ -89,8 +97,17 @@ HookVerdict KeyboardHook::onKeyEvent(const HookEvent& event) noexcept {
     return handleCharacterKey(event, state, modifiers);
 }
 
-void KeyboardHook::onMouseButton() noexcept {
-    resetWord();
+void KeyboardHook::onMouseButton(WindowId clicked) noexcept {
+    if (clicked == 0 || clicked != onScreenKeyboard_) resetWord();
+}
+
+void KeyboardHook::typeOnScreenKey(char16_t character) noexcept {
+    noteTarget();
+    if (processCharacters(&character, 1, Modifiers{}) == HookVerdict::Swallow) return;
+    // A pressed key would now reach the application: the clicked one is typed for it.
+    EventList list;
+    list.key(character);
+    platform_.sendInput(list.events());
 }
 
 HookVerdict KeyboardHook::handleCharacterKey(const HookEvent& event, KeyStateArray& state,

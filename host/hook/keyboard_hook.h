@@ -56,8 +56,14 @@ class KeyboardHook {
 
     // Swallow: the hook procedure returns 1; Pass: it calls CallNextHookEx.
     HookVerdict onKeyEvent(const HookEvent& event) noexcept;
-    // A mouse button went down anywhere: the caret may have moved, a new word begins.
-    void onMouseButton() noexcept;
+    // A mouse button went down over a top-level window: the caret may have moved, a new word
+    // begins. A click on the on-screen keyboard moves no caret.
+    void onMouseButton(WindowId clicked = 0) noexcept;
+    // The host's keyboard window, whose clicks type keys; 0 while it is closed.
+    void setOnScreenKeyboard(WindowId window) noexcept { onScreenKeyboard_ = window; }
+    // A key of the on-screen keyboard typed this character: it goes through the current
+    // keyboard as a typed key does, and reaches the application itself when not handled.
+    void typeOnScreenKey(char16_t character) noexcept;
 
   private:
     struct Modifiers {
@@ -95,6 +101,7 @@ class KeyboardHook {
     LanguageToggle& toggle_;
     WindowId lastForeground_ = 0;
     WindowId lastFocus_ = 0;
+    WindowId onScreenKeyboard_ = 0;
     DeletionGranularity granularity_ = DeletionGranularity::Character;
     bool completesInline_ = false;
     InjectedText injected_;

@@ -54,6 +54,7 @@
 #define IDC_CHECK_FOR_UPDATE 32807
 // Shows and changes the Run value of run_at_startup.h, not a setting of the file.
 #define IDC_START_WITH_WINDOWS 1030
+#define IDC_REMEMBER_PROGRAM_LANGUAGE 1031
 
 // Commands of the tray menu (menu 109).
 #define IDM_ABOUT 32793

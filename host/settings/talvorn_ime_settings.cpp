@@ -1,7 +1,9 @@
 #include "talvorn_ime_settings.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "config_text.h"
@@ -11,6 +13,11 @@ namespace talvorn {
 namespace {
 
 constexpr uint32_t kSevenDays = 604800;
+// The keys of the keyboard window's place, in the order of WindowPlace's fields.
+constexpr std::string_view kPlaceKeys[] = {"KeyboardWindowLeft", "KeyboardWindowTop",
+                                           "KeyboardWindowWidth", "KeyboardWindowHeight"};
+// Coordinates beyond this are no screen's; such a line is not a place.
+constexpr int64_t kMaxCoordinate = 1 << 20;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 ShortcutKey shortcut(bool ctrl, bool alt, int32_t key, bool isChar) {
@@ -21,6 +28,19 @@ ShortcutKey shortcut(bool ctrl, bool alt, int32_t key, bool isChar) {
 
 bool readFlag(std::string_view value) {
     return !value.empty() && value.front() == '1';
+}
+
+// A hand-edited number: an optional minus and at most seven digits, nothing else.
+std::optional<int64_t> readWholeInteger(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || text.size() > 7) return std::nullopt;
+    int64_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return negative ? -number : number;
 }
 
 void writeLine(std::ostream& out, std::string_view key, std::string_view value) {
@@ -59,6 +79,7 @@ void TalvornIMESettings::load() {
 }
 
 void TalvornIMESettings::loadFrom(std::istream& in) {
+    for (auto& value : placeRead_) value.reset();
     std::string line;
     bool first = true;
     for (LineRead read = readConfigLine(in, line); read != LineRead::End;
@@ -71,6 +92,24 @@ void TalvornIMESettings::loadFrom(std::istream& in) {
         const auto equals = text.find('=');
         if (equals == std::string_view::npos || equals == 0) continue;
         applyLine(text.substr(0, equals), text.substr(equals + 1));
+    }
+    if (std::all_of(std::begin(placeRead_), std::end(placeRead_),
+                    [](const auto& value) { return value.has_value(); }) &&
+        *placeRead_[2] > 0 && *placeRead_[3] > 0) {
+        KeyboardWindowPlace =
+            WindowPlace{*placeRead_[0], *placeRead_[1], *placeRead_[2], *placeRead_[3]};
+    }
+}
+
+void TalvornIMESettings::applyPlaceLine(std::string_view key, std::string_view value) {
+    for (std::size_t index = 0; index < std::size(kPlaceKeys); ++index) {
+        if (key != kPlaceKeys[index]) continue;
+        const std::optional<int64_t> number = readWholeInteger(value);
+        if (number && *number >= -kMaxCoordinate && *number <= kMaxCoordinate) {
+            placeRead_[index] = static_cast<int32_t>(*number);
+        } else {
+            placeRead_[index].reset();
+        }
     }
 }
 
@@ -105,6 +144,10 @@ void TalvornIMESettings::applyLine(std::string_view key, std::string_view value)
         if (const auto seconds = readUnsigned32(value)) {
             LastUpdateCheckedOn = static_cast<int32_t>(*seconds);
         }
+    } else if (key == "RememberProgramLanguage") {
+        RememberProgramLanguage = readFlag(value);
+    } else {
+        applyPlaceLine(key, value);
     }
 }
 
@@ -131,6 +174,12 @@ void TalvornIMESettings::saveTo(std::ostream& out) const {
     writeLine(out, "BlockShortcutKey", BlockShortcutKey ? "1" : "0");
     writeLine(out, "CheckForUpdate", CheckForUpdate ? "1" : "0");
     writeLine(out, "LastUpdateCheckedOn", std::to_string(LastUpdateCheckedOn));
+    writeLine(out, "RememberProgramLanguage", RememberProgramLanguage ? "1" : "0");
+    if (!KeyboardWindowPlace) return;
+    const WindowPlace& place = *KeyboardWindowPlace;
+    const int32_t values[] = {place.left, place.top, place.width, place.height};
+    for (std::size_t index = 0; index < std::size(kPlaceKeys); ++index)
+        writeLine(out, kPlaceKeys[index], std::to_string(values[index]));
 }
 
 }  // namespace talvorn

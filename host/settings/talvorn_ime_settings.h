@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "shortcut_key.h"
@@ -11,6 +12,15 @@
 namespace talvorn {
 
 inline constexpr const char* kHostConfigFileName = "talvornimeconfig.ini";
+
+// The keyboard window's outer rectangle in screen pixels, as the user left it.
+struct WindowPlace {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
 
 class TalvornIMESettings {
   public:
@@ -43,11 +53,20 @@ class TalvornIMESettings {
     bool HideKeyboard = false;
     bool BlockShortcutKey = false;
     bool CheckForUpdate = true;
+    // Each program gets back the language last used in it when it comes to the front.
+    bool RememberProgramLanguage = false;
+    // Nothing until the user moves or sizes the window; written only when known.
+    std::optional<WindowPlace> KeyboardWindowPlace;
     // Read and written once by the update thread: one aligned 32-bit value, no lock.
     alignas(4) int32_t LastUpdateCheckedOn = 0;
 
   private:
     void applyLine(std::string_view key, std::string_view value);
+    // A place is taken only when all four of its lines were read.
+    void applyPlaceLine(std::string_view key, std::string_view value);
+
+    // The keyboard window's place as read so far, one entry a key.
+    std::optional<int32_t> placeRead_[4];
 
     std::filesystem::path path_;
 };

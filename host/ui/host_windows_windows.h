@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "keyboard_hook.h"
 #include "talvorn_ime_dlg.h"
 
 namespace talvorn {
@@ -15,6 +16,9 @@ void showSettingsDialog(TalvornIMEDlg& app, HINSTANCE instance);
 // Opens the keyboard help window with the current keyboard's picture; does nothing (and does
 // not bring it forward) while it is open.
 void showKeyboardWindow(TalvornIMEDlg& app, HINSTANCE instance);
+// The hook through which the keyboard window's keys type; none (the default) leaves the keys
+// without effect.
+void setOnScreenKeyboardHook(KeyboardHook* hook);
 // An open keyboard help window shows the picture of the current keyboard and language.
 void keyboardChanged(TalvornIMEDlg& app);
 // Opens the help file of the current (or else the last or first plug-in) keyboard with the

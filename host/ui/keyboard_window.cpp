@@ -58,6 +58,27 @@ PixelSize fittedDrawingSize(PixelSize picture, PixelSize room) {
             static_cast<int>(roomHeight)};
 }
 
+std::optional<PixelRect> restoredPlace(const WindowPlace& saved,
+                                       const std::vector<PixelRect>& workAreas) {
+    const int64_t left = saved.left;
+    const int64_t top = saved.top;
+    const int64_t right = left + std::max(saved.width, kSmallestKeyboardWindow.width);
+    for (const PixelRect& area : workAreas) {
+        const int64_t visible =
+            std::min<int64_t>(right, area.right) - std::max<int64_t>(left, area.left);
+        const bool topOnScreen = top >= area.top && top + kVisibleTopEdge.height <= area.bottom;
+        if (visible < kVisibleTopEdge.width || !topOnScreen) continue;
+        const PixelSize size{
+            std::clamp(saved.width, kSmallestKeyboardWindow.width,
+                       std::max(area.right - area.left, kSmallestKeyboardWindow.width)),
+            std::clamp(saved.height, kSmallestKeyboardWindow.height,
+                       std::max(area.bottom - area.top, kSmallestKeyboardWindow.height))};
+        const PixelPoint corner = windowPosition({saved.left, saved.top}, size, area, false);
+        return PixelRect{corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+    }
+    return std::nullopt;
+}
+
 bool isPlainFileName(std::u16string_view name) {
     if (name.empty() || name == u"." || name == u"..") return false;
     constexpr std::u16string_view kForbidden = u"\\/:*?\"<>|";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "keyboard.h"
 #include "keyboard_manager.h"
@@ -54,6 +55,17 @@ struct PixelRect {
 // it is moved back as far as needed to stay within the work area, top-left first.
 PixelPoint windowPosition(PixelPoint topLeft, PixelSize size, PixelRect workArea,
                           bool firstPicture);
+
+// The smallest outer size the user can give the window.
+inline constexpr PixelSize kSmallestKeyboardWindow{240, 160};
+// How much of the window's top edge, where it is dragged, must lie on a screen.
+inline constexpr PixelSize kVisibleTopEdge{64, 24};
+
+// The place the window was left at, when enough of its top edge lies on one of the screens'
+// work areas: its size cut to that work area, moved inside it. Nothing when it lies on no
+// screen (a monitor was removed): the window then takes its default place.
+std::optional<PixelRect> restoredPlace(const WindowPlace& saved,
+                                       const std::vector<PixelRect>& workAreas);
 
 // A name a keyboard gives for a file of the folders img and help: a plain file name, so that
 // no keyboard can point the program at a file elsewhere.

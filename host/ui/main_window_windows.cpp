@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foreground_watch_windows.h"
 #include "hook_watchdog_windows.h"
 #include "host_windows_windows.h"
 #include "menu_commands.h"
@@ -69,6 +70,7 @@ Win32MainWindow::Win32MainWindow(HINSTANCE instance, Win32HookPlatform& hookPlat
 
 Win32MainWindow::~Win32MainWindow() {
     destroy();
+    setOnScreenKeyboardHook(nullptr);
     if (trayIcon_ != nullptr) DestroyIcon(trayIcon_);
     if (gMainWindow == this) gMainWindow = nullptr;
 }
@@ -76,6 +78,7 @@ Win32MainWindow::~Win32MainWindow() {
 void Win32MainWindow::attach(TalvornIMEDlg& app, KeyboardHook& hook) {
     app_ = &app;
     hook_ = &hook;
+    setOnScreenKeyboardHook(&hook);
 }
 
 bool Win32MainWindow::create() {
@@ -111,9 +114,11 @@ void Win32MainWindow::postQuit() {
 void Win32MainWindow::installHook() {
     if (hook_ == nullptr || !installInputHooks(instance_, *hook_)) return;
     startHookWatchdog(hookPlatform_.commandWindow());
+    if (app_ != nullptr) startForegroundWatch(*app_, hookPlatform_);
 }
 
 void Win32MainWindow::removeHook() {
+    stopForegroundWatch();
     stopHookWatchdog(hookPlatform_.commandWindow());
     removeInputHooks();
 }

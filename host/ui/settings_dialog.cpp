@@ -69,6 +69,7 @@ HostPageValues hostPageValues(const TalvornIMESettings& settings) {
     values.hideKeyboard = settings.HideKeyboard;
     values.blockShortcutKey = settings.BlockShortcutKey;
     values.checkForUpdate = settings.CheckForUpdate;
+    values.rememberProgramLanguage = settings.RememberProgramLanguage;
     return values;
 }
 
@@ -85,6 +86,7 @@ bool storeHostPage(TalvornIMESettings& settings, const HostPageValues& values) {
     settings.HideKeyboard = values.hideKeyboard;
     settings.BlockShortcutKey = values.blockShortcutKey;
     settings.CheckForUpdate = values.checkForUpdate;
+    settings.RememberProgramLanguage = values.rememberProgramLanguage;
     return settings.save();
 }
 

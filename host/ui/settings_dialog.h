@@ -52,6 +52,7 @@ struct HostPageValues {
     bool hideKeyboard = false;
     bool blockShortcutKey = false;
     bool checkForUpdate = false;
+    bool rememberProgramLanguage = false;
 };
 
 HostPageValues hostPageValues(const TalvornIMESettings& settings);

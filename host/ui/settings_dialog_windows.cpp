@@ -62,6 +62,7 @@ void fillHostPage(HWND page, const HostPageValues& values) {
     setChecked(page, IDC_HIDE_KEYBOARD, values.hideKeyboard);
     setChecked(page, IDC_BLOCK_SHORTCUT, values.blockShortcutKey);
     setChecked(page, IDC_CHECK_FOR_UPDATE, values.checkForUpdate);
+    setChecked(page, IDC_REMEMBER_PROGRAM_LANGUAGE, values.rememberProgramLanguage);
 }
 
 HostPageValues readHostPage(HWND page) {
@@ -75,6 +76,7 @@ HostPageValues readHostPage(HWND page) {
     values.hideKeyboard = isChecked(page, IDC_HIDE_KEYBOARD);
     values.blockShortcutKey = isChecked(page, IDC_BLOCK_SHORTCUT);
     values.checkForUpdate = isChecked(page, IDC_CHECK_FOR_UPDATE);
+    values.rememberProgramLanguage = isChecked(page, IDC_REMEMBER_PROGRAM_LANGUAGE);
     return values;
 }
 

@@ -33,8 +33,10 @@ TalvornIMEDlg::TalvornIMEDlg(MainWindowPlatform& platform, LibraryLoader& loader
     : platform_(platform),
       exeFolder_(std::move(exeFolder)),
       settings_(settingsFolder / kHostConfigFileName),
-      keyboards_(loader) {
+      keyboards_(loader),
+      programs_(settingsFolder / kProgramLanguagesFileName) {
     settings_.load();
+    programs_.load();
 }
 
 TalvornIMEDlg::~TalvornIMEDlg() = default;
@@ -81,7 +83,29 @@ void TalvornIMEDlg::selectById(int32_t id) {
     currentId_ = id;
     settings_.CurrentSelectedKeyboard = choice.keyboard;
     settings_.CurrentSelectedLanguage = choice.language;
+    programMemory_.languageChosen({choice.keyboard, choice.language},
+                                  settings_.RememberProgramLanguage);
     platform_.postLanguageChanged();
+}
+
+KeyboardLanguage TalvornIMEDlg::currentChoice() const {
+    Keyboard& current = keyboards_.currentKeyboard();
+    return {current.getKBName(), current.getLanguage()};
+}
+
+void TalvornIMEDlg::programAtStart(std::u16string_view program) {
+    programMemory_.programInFront(program, currentChoice(), false);
+}
+
+void TalvornIMEDlg::programCameToFront(std::u16string_view program) {
+    if (!running_) return;
+    const auto wanted =
+        programMemory_.programInFront(program, currentChoice(), settings_.RememberProgramLanguage);
+    if (!wanted) return;
+    int32_t id = menuTable_.findId(wanted->keyboard, wanted->language);
+    // A language that is gone (its library removed) gives the built-in English.
+    if (id == 0) id = menuTable_.findId(kBuiltInKeyboardName, kBuiltInLanguage);
+    selectById(id);
 }
 
 void TalvornIMEDlg::showCurrentLanguage() {
@@ -144,6 +168,10 @@ void TalvornIMEDlg::exitProgram() {
         updateTrayIcon(TrayIconAction::Delete, false);
         running_ = false;  // a second exit request neither unhooks nor saves again
         reportSave(settings_.save());
+        if (settings_.RememberProgramLanguage) {
+            programMemory_.languageChosen(currentChoice(), true);
+            programs_.save();
+        }
     }
     platform_.postQuit();
 }

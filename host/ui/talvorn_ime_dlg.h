@@ -14,6 +14,8 @@
 #include "library.h"
 #include "main_window_platform.h"
 #include "menu_commands.h"
+#include "program_language_memory.h"
+#include "program_languages.h"
 #include "settings_location.h"
 #include "talvorn_ime_settings.h"
 #include "tray_menu.h"
@@ -52,6 +54,11 @@ class TalvornIMEDlg : public LanguageToggle {
     void toggleLanguage() override;
     // After a switch, from the message loop: the tray icon and the keyboard picture follow.
     void showCurrentLanguage();
+    // The program in front when the program starts keeps the language it starts with.
+    void programAtStart(std::u16string_view program);
+    // Another program came to the front (its file name; empty when unknown): with
+    // RememberProgramLanguage on, its language comes back.
+    void programCameToFront(std::u16string_view program);
 
     // Fills a freshly loaded tray menu: language entries, check marks, shortcut texts.
     void prepareMenu(TrayMenu& menu);
@@ -83,17 +90,21 @@ class TalvornIMEDlg : public LanguageToggle {
     KeyboardManager& keyboards() { return keyboards_; }
     TalvornIMESettings& settings() { return settings_; }
     const KBMenu& menuTable() const { return menuTable_; }
+    const ProgramLanguages& programLanguages() const { return programs_; }
 
   private:
     bool isLanguageId(int32_t id) const { return id >= kFirstLanguageId && id < nextId_; }
     void markLanguages(TrayMenu& menu);
     void labelCommands(TrayMenu& menu);
+    KeyboardLanguage currentChoice() const;
 
     MainWindowPlatform& platform_;
     std::filesystem::path exeFolder_;
     KBMenu menuTable_;
     TalvornIMESettings settings_;
     KeyboardManager keyboards_;
+    ProgramLanguages programs_;
+    ProgramLanguageMemory programMemory_{programs_};
     bool running_ = true;
     int32_t nextId_ = kFirstLanguageId;
     int32_t currentId_ = 0;

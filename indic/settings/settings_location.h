@@ -11,8 +11,9 @@
 
 namespace talvorn {
 
-inline constexpr std::array<const char*, 2> kSettingsFileNames = {"talvornimeconfig.ini",
-                                                                  "talvornindic.ini"};
+// The host's settings, the languages it remembers for each program, the plug-in's settings.
+inline constexpr std::array<const char*, 3> kSettingsFileNames = {
+    "talvornimeconfig.ini", "talvornimeprograms.ini", "talvornindic.ini"};
 
 // What the decision asks of the file system.
 class SettingsFolderAccess {

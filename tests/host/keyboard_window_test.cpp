@@ -187,3 +187,42 @@ TEST(KeyboardWindowCheckBox, WritesHideKeyboardAtOnce) {
 
 }  // namespace
 }  // namespace talvorn
+
+namespace talvorn {
+namespace {
+
+TEST(KeyboardWindowPlace, ASavedPlaceComesBackOnlyWhileItsTopEdgeIsOnAScreen) {
+    // A 1920 by 1040 work area and a second screen of 1280 by 1024 to its left.
+    const std::vector<PixelRect> screens = {{0, 0, 1920, 1040}, {-1280, 0, 0, 1024}};
+    struct Case {
+        const char* name;
+        WindowPlace saved;
+        std::optional<PixelRect> expected;
+    };
+    const Case cases[] = {
+        {"as left", {300, 200, 900, 420}, PixelRect{300, 200, 1200, 620}},
+        {"on the second screen", {-1200, 40, 900, 420}, PixelRect{-1200, 40, -300, 460}},
+        {"partly off the right edge: moved in",
+         {1800, 100, 900, 420},
+         PixelRect{1020, 100, 1920, 520}},
+        {"larger than the screen: cut to it", {0, 0, 2500, 1500}, PixelRect{0, 0, 1920, 1040}},
+        {"smaller than the smallest window", {10, 10, 50, 20}, PixelRect{10, 10, 250, 170}},
+        {"the second screen was removed", {-2000, 40, 600, 300}, std::nullopt},
+        {"far below every screen", {100, 3000, 900, 420}, std::nullopt},
+        {"its top edge above the screen", {100, -200, 900, 420}, std::nullopt},
+        {"only a sliver on the screen", {1900, 100, 900, 420}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto place = restoredPlace(c.saved, screens);
+        ASSERT_EQ(place.has_value(), c.expected.has_value()) << c.name;
+        if (!place) continue;
+        EXPECT_EQ(place->left, c.expected->left) << c.name;
+        EXPECT_EQ(place->top, c.expected->top) << c.name;
+        EXPECT_EQ(place->right, c.expected->right) << c.name;
+        EXPECT_EQ(place->bottom, c.expected->bottom) << c.name;
+    }
+    EXPECT_FALSE(restoredPlace({0, 0, 900, 420}, {}));  // no screen known
+}
+
+}  // namespace
+}  // namespace talvorn

@@ -124,6 +124,7 @@ TEST_F(HostPageTest, DefaultSettingsShowTheDefaultShortcutsAndOptions) {
     EXPECT_FALSE(values.hideKeyboard);
     EXPECT_FALSE(values.blockShortcutKey);
     EXPECT_TRUE(values.checkForUpdate);
+    EXPECT_FALSE(values.rememberProgramLanguage);
     EXPECT_FALSE(std::filesystem::exists(folder.file(kHostConfigFileName)));  // only read
 }
 
@@ -153,6 +154,7 @@ TEST_F(HostPageTest, StoringADigitForExitWritesItAndReadsBackTheSame) {
     values.hideKeyboard = true;
     values.blockShortcutKey = true;
     values.checkForUpdate = false;
+    values.rememberProgramLanguage = true;
     ASSERT_TRUE(storeHostPage(settings, values));
 
     EXPECT_TRUE(settings.ExitKey.equals(shortcut(true, false, '5', true)));
@@ -166,6 +168,8 @@ TEST_F(HostPageTest, StoringADigitForExitWritesItAndReadsBackTheSame) {
     EXPECT_EQ(fileLine("HideKeyboard"), "1");
     EXPECT_EQ(fileLine("BlockShortcutKey"), "1");
     EXPECT_EQ(fileLine("CheckForUpdate"), "0");
+    EXPECT_EQ(fileLine("RememberProgramLanguage"), "1");
+    EXPECT_TRUE(hostPageValues(settings).rememberProgramLanguage);
 
     TalvornIMESettings reread(folder.file(kHostConfigFileName), 0);
     reread.load();

@@ -1,5 +1,5 @@
-// talvornimeconfig.ini: the fourteen lines, shortcut values, and files that are not what
-// the writer wrote.
+// talvornimeconfig.ini: the fifteen lines (and the keyboard window's place once known),
+// shortcut values, and files that are not what the writer wrote.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,7 +15,7 @@ using testing::TempFolder;
 
 constexpr int32_t kNow = 1700000000;
 
-std::string fourteenDefaultLines(int32_t checkedOn) {
+std::string defaultLines(int32_t checkedOn) {
     return "CurrentSelectedKeyboard=TalvornIME\r\n"
            "CurrentSelectedLanguage=English\r\n"
            "LastSelectedKeyboard=TalvornIME\r\n"
@@ -30,7 +30,9 @@ std::string fourteenDefaultLines(int32_t checkedOn) {
            "BlockShortcutKey=0\r\n"
            "CheckForUpdate=1\r\n"
            "LastUpdateCheckedOn=" +
-           std::to_string(checkedOn) + "\r\n";
+           std::to_string(checkedOn) +
+           "\r\n"
+           "RememberProgramLanguage=0\r\n";
 }
 
 TalvornIMESettings loaded(std::string_view text) {
@@ -59,12 +61,12 @@ void expectKey(const ShortcutKey& actual, const ShortcutKey& expected) {
     EXPECT_EQ(actual.isChar, expected.isChar);
 }
 
-TEST(SettingsFile, FirstStartWithoutFileSavesTheFourteenDefaultLines) {
+TEST(SettingsFile, FirstStartWithoutFileSavesTheFifteenDefaultLines) {
     TempFolder folder;
     TalvornIMESettings settings(folder.file("talvornimeconfig.ini"), kNow);
     settings.load();
     ASSERT_TRUE(settings.save());
-    EXPECT_EQ(folder.read("talvornimeconfig.ini"), fourteenDefaultLines(kNow - 604800));
+    EXPECT_EQ(folder.read("talvornimeconfig.ini"), defaultLines(kNow - 604800));
 }
 
 TEST(SettingsFile, EveryFieldSurvivesSaveAndLoad) {
@@ -84,6 +86,8 @@ TEST(SettingsFile, EveryFieldSurvivesSaveAndLoad) {
     written.BlockShortcutKey = true;
     written.CheckForUpdate = false;
     written.LastUpdateCheckedOn = -12345;
+    written.RememberProgramLanguage = true;
+    written.KeyboardWindowPlace = WindowPlace{-1200, 40, 900, 420};
     ASSERT_TRUE(written.save());
 
     TalvornIMESettings read(folder.file("talvornimeconfig.ini"), 0);
@@ -92,6 +96,30 @@ TEST(SettingsFile, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(read.CurrentSelectedLanguage, u"Marathi Modi");
     expectKey(read.ExitKey, key(false, true, 'x', true));
     EXPECT_EQ(read.LastUpdateCheckedOn, -12345);
+    EXPECT_TRUE(read.RememberProgramLanguage);
+    EXPECT_EQ(read.KeyboardWindowPlace, (WindowPlace{-1200, 40, 900, 420}));
+}
+
+TEST(SettingsFile, TheKeyboardWindowPlaceIsTakenOnlyWhenAllFourLinesAreNumbers) {
+    const std::string place =
+        "KeyboardWindowLeft=-20\r\nKeyboardWindowTop=30\r\n"
+        "KeyboardWindowWidth=700\r\nKeyboardWindowHeight=400\r\n";
+    EXPECT_EQ(loaded(place).KeyboardWindowPlace, (WindowPlace{-20, 30, 700, 400}));
+    const std::string broken[] = {
+        "KeyboardWindowLeft=-20\r\nKeyboardWindowTop=30\r\nKeyboardWindowWidth=700\r\n",
+        place + "KeyboardWindowTop=3x\r\n",         // the later line wins, and is no number
+        place + "KeyboardWindowWidth=0\r\n",        // no size
+        place + "KeyboardWindowHeight=-400\r\n",    // no size
+        place + "KeyboardWindowLeft=99999999\r\n",  // no screen is that far away
+        place + "KeyboardWindowLeft=\r\n",
+        place + "KeyboardWindowLeft= 5\r\n",
+    };
+    for (const std::string& text : broken) {
+        const auto settings = loaded(text);
+        EXPECT_FALSE(settings.KeyboardWindowPlace) << text;
+        // Without a place the window's lines are not written.
+        EXPECT_EQ(saved(settings).find("KeyboardWindow"), std::string::npos);
+    }
 }
 
 TEST(SettingsFile, UnwritableFileIsSkippedAndMissingFileGivesDefaults) {
@@ -231,9 +259,9 @@ TEST(SettingsFile, MalformedFilesGiveDefaultsForWhatCannotBeRead) {
     for (const auto& text : lines) {
         const auto settings = loaded(text);
         const TalvornIMESettings defaults("unused.ini", kNow);
-        // What the file did not say stays at the default; the result writes fourteen lines.
+        // What the file did not say stays at the default; the result writes fifteen lines.
         const std::string written = saved(settings);
-        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 14);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 15);
         EXPECT_EQ(settings.CurrentSelectedKeyboard, defaults.CurrentSelectedKeyboard);
     }
     const auto afterLongLine = loaded(longLine + "ExitKey=01W\r\n");

@@ -127,7 +127,7 @@ TEST(SettingsFuzz, RandomBytesNeverStopTheReader) {
     Fuzzer fuzzer(7);
     runFor([&] {
         const std::string written = saved(loaded(fuzzer.bytes(2000)));
-        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 14);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 15);
     });
 }
 

@@ -75,7 +75,7 @@ def expected_config_lines(current, last):
              f"LastSelectedKeyboard={last[0]}", f"LastSelectedLanguage={last[1]}"]
             + DEFAULT_SHORTCUT_LINES
             + ["HideKeyboard=1", "BlockShortcutKey=0", "CheckForUpdate=0",
-               f"LastUpdateCheckedOn={UPDATE_TIME}"])
+               f"LastUpdateCheckedOn={UPDATE_TIME}", "RememberProgramLanguage=0"])
 
 
 def read_bytes(path):
@@ -265,7 +265,7 @@ def test_hindi_session(results, session, app, program):
                          program.wait_for_exit(), 0, program.wine_output())
     results.check("no tray icon after exit", not program.icon_present())
     results.expect_equal(
-        "the configuration holds the fourteen lines with English current, Hindi last",
+        "the configuration holds the fifteen lines with English current, Hindi last",
         read_bytes(program.config).decode("latin-1").split("\r\n"),
         expected_config_lines(("TalvornIME", "English"), ("Talvorn Indic", "Hindi")) + [""])
 

@@ -11,11 +11,18 @@
 //                               box, one a line, when the box is shown
 //   probe.exe edit CLASS        prints the text of the first EDIT control of the window of
 //                               that class (Notepad's, for example)
+//   probe.exe keys CODE...      prints the screen point "x y" at the middle of each key of the
+//                               keyboard window, one a line; a key is named by the decimal
+//                               code of what it types alone (16 for Shift)
+//   probe.exe foreground        prints the class of the window in front
+//   probe.exe client CAPTION    prints "width height" of that dialog's client area
+//   probe.exe close CAPTION     closes that dialog as its close box does (WM_CLOSE)
 // Exit code 0 when the thing asked about was found, 1 otherwise.
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h.
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -127,6 +134,51 @@ int editText(const wchar_t* windowClass) {
     return 0;
 }
 
+// The keyboard window answers this message with a key's client rectangle, four 16-bit values.
+int keyPoints(int count, wchar_t** codes) {
+    HWND keyboard = FindWindowW(L"#32770", L"TalvornIME Keyboard");
+    const UINT query = RegisterWindowMessageW(L"TalvornKeyboardKeyRect");
+    if (keyboard == nullptr || query == 0) return 1;
+    for (int i = 0; i < count; ++i) {
+        DWORD_PTR packed = 0;
+        if (!SendMessageTimeoutW(keyboard, query, std::wcstoul(codes[i], nullptr, 10), 0,
+                                 SMTO_ABORTIFHUNG, 2000, &packed) ||
+            packed == 0)
+            return 1;
+        const auto part = [packed](int shift) {
+            return static_cast<int>(static_cast<short>((packed >> shift) & 0xFFFF));
+        };
+        POINT middle{(part(0) + part(32)) / 2, (part(16) + part(48)) / 2};
+        ClientToScreen(keyboard, &middle);
+        print(std::to_wstring(middle.x) + L" " + std::to_wstring(middle.y));
+    }
+    return 0;
+}
+
+int clientSize(const wchar_t* caption) {
+    HWND dialog = FindWindowW(L"#32770", caption);
+    RECT client{};
+    if (dialog == nullptr || !GetClientRect(dialog, &client)) return 1;
+    print(std::to_wstring(client.right) + L" " + std::to_wstring(client.bottom));
+    return 0;
+}
+
+int closeDialog(const wchar_t* caption) {
+    HWND dialog = FindWindowW(L"#32770", caption);
+    if (dialog == nullptr) return 1;
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+int foregroundClass() {
+    HWND front = GetForegroundWindow();
+    if (front == nullptr) return 1;
+    wchar_t name[64] = {};
+    GetClassNameW(front, name, 64);
+    print(name);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -138,8 +190,12 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"menu") return openMenu();
     if (command == L"about") return aboutBox();
     if (command == L"edit" && argc > 2) return editText(argv[2]);
+    if (command == L"keys" && argc > 2) return keyPoints(argc - 2, argv + 2);
+    if (command == L"foreground") return foregroundClass();
+    if (command == L"client" && argc > 2) return clientSize(argv[2]);
+    if (command == L"close" && argc > 2) return closeDialog(argv[2]);
     print(
         L"usage: probe.exe message CAPTION | dismiss CAPTION | window CAPTION | icon | menu | "
-        L"about | edit CLASS");
+        L"about | edit CLASS | keys CODE... | foreground | client CAPTION | close CAPTION");
     return 2;
 }

@@ -1,11 +1,12 @@
 """End-to-end tests under Wine of TalvornIME's windows: the settings dialog with its two pages,
 the keyboard picture window and the detailed help, driven with real mouse clicks and keys.
 
-    python3 ui_e2e.py DIST_FOLDER BIN_FOLDER SCREENSHOT_FOLDER
+    python3 ui_e2e.py DIST_FOLDER BIN_FOLDER SCREENSHOT_FOLDER TALVORN_CLI
 
 DIST_FOLDER holds the distribution folder (TalvornIME.exe, TalvornIndic.dll, img, help);
-BIN_FOLDER holds edit_app.exe and probe.exe. Screenshots of the About box, both settings
-tabs, the keyboard window and the tray menu go to SCREENSHOT_FOLDER. Prints one line per check
+BIN_FOLDER holds edit_app.exe and probe.exe; TALVORN_CLI is the native `talvorn` command,
+which tells what clicked keys must type. Screenshots of the About box, both settings tabs, the
+keyboard window (also over Notepad) and the tray menu go to SCREENSHOT_FOLDER. Prints one line per check
 and "N passed, M failed"; exits 1 on any failure."""
 
 import os
@@ -17,6 +18,7 @@ import sys
 import time
 
 from e2e import Program, Results, config_text, copy_program, read_bytes
+from keyboard_clicks import Notepad, test_clicks, test_program_languages
 from resource_ids import ID
 from ui_inspector import Inspector, build_inspector
 from ui_screen import Screen
@@ -41,6 +43,13 @@ NORMALIZED_TEXT_BOX = 1030  # "Type normalised (NFC) text" on the plug-in page
 INDEX_Q, INDEX_W = 28, 34  # the key list: F1 to F12, then A to Z
 # Controls of the keyboard window.
 HIDE_KEYBOARD_BOX, DETAILED_HELP_BUTTON = ID["IDC_HIDE_AT_START"], ID["IDC_DETAILED_HELP"]
+REMEMBER_PROGRAM_LANGUAGE = ID["IDC_REMEMBER_PROGRAM_LANGUAGE"]
+# What the keyboard window adds to a picture: the row of Shift, Space, Backspace and Enter
+# (a key and its gap) and the margins around the picture.
+COMMAND_ROW, MARGINS = 60, (20, 50)
+# The keys of the keyboard window are named by what they type alone; Shift by this code.
+SHIFT = "\x10"
+NOTEPAD_CLASS = "Notepad"
 
 ALL_LANGUAGES = ["Assamese", "Bengali", "Bodo", "Dogri", "Gujarati", "Hindi", "Kannada",
                  "Kashmiri", "Konkani", "Maithili", "Malayalam", "Manipuri", "Marathi",
@@ -143,7 +152,13 @@ class Ui:
 
     def press_button(self, caption, control_id):
         button = self.control(caption, control_id)
-        return button is not None and self.click(caption, button.centre())
+        clicked = button is not None and self.click(caption, button.centre())
+        if not clicked:
+            under = self.screen.window_under_pointer()
+            name = self.program.session.xdotool("getwindowname", under) if under else None
+            print(f"press_button {caption} {control_id}: {button and button.rect} "
+                  f"{self.x_window(caption)} {under} {name} {self.screen.geometry(under)}")
+        return clicked
 
     def choose_tab(self, index, page_mark):
         """Clicks a tab of the settings dialog; returns whether its page became visible."""
@@ -176,6 +191,15 @@ class Ui:
         combo = self.wait_for_control(SETTINGS, EXIT_KEY, HOST_PAGE_MARK,
                                       lambda c: c.cursel == index)
         return combo.cursel if combo else None
+
+    def drawing(self, caption):
+        """The size the picture with its command row is drawn at: the client area without
+        the margins."""
+        code, text = self.program.session.run(self.program.probe, "client", caption)
+        if code != 0:
+            return None
+        width, height = (int(value) for value in text.split())
+        return width - MARGINS[0], height - MARGINS[1]
 
     def open_settings(self, app):
         app.keys("ctrl+F7")
@@ -246,8 +270,10 @@ def test_hidden_keyboard_window(results, app, ui):
     box = window.find(HIDE_KEYBOARD_BOX) if window else None
     results.check("Ctrl+F9 opens the keyboard window with its box ticked",
                   box is not None and box.check == 1, repr(box and box.check))
-    ui.program.press_in_window(KEYBOARD, "alt+F4")
-    results.check("Alt+F4 closes the keyboard window", ui.closed(KEYBOARD))
+    # The window never becomes active, so keys such as Alt+F4 do not reach it; its close box
+    # does (Wine without a window manager draws no caption).
+    ui.program.session.run(ui.program.probe, "close", KEYBOARD)
+    results.check("the close box closes the keyboard window", ui.closed(KEYBOARD))
 
 
 def test_about_box(results, app, ui):
@@ -337,8 +363,8 @@ def test_ok(results, app, ui, plugin_settings, baseline_height):
                   ui.press_button(SETTINGS, OK_BUTTON) and ui.closed(SETTINGS))
     results.expect_equal("OK writes the exit shortcut Ctrl+W to talvornimeconfig.ini",
                          program.config_value("ExitKey"), "10W")
-    results.expect_equal("talvornimeconfig.ini then holds its fourteen lines",
-                         len(read_bytes(program.config).split(b"\r\n")), 15)
+    results.expect_equal("talvornimeconfig.ini then holds its fifteen lines and the keyboard "
+                         "window's place", len(read_bytes(program.config).split(b"\r\n")), 20)
     languages = [name for name in ALL_LANGUAGES if name != "Bengali"]
     results.expect_equal("OK writes talvornindic.ini: its eight lines, Bengali left out, "
                          "normalised text on",
@@ -436,17 +462,23 @@ def test_keyboard_window(results, session, app, ui, dist):
             return geometry if geometry and condition(geometry) else None
         return wait_until(current, 5, interval=0.2)
 
+    drawn = ui.drawing(KEYBOARD)
+    results.check("the Hindi picture and its command row keep their proportions",
+                  drawn is not None and proportional(drawn, composed(hindi_picture)),
+                  f"drawn {drawn}, picture {hindi_picture}")
     app.keys("F9")
     english = geometry_when(lambda geometry: geometry != hindi)
-    results.check("F9 to English resizes the window for the English picture in place",
-                  english is not None and english[:3] == hindi[:3]
-                  and abs((hindi[3] - english[3])
-                          - (max(hindi_picture[1], 210) - max(english_picture[1], 210))) <= 2,
-                  f"{hindi} then {english}, pictures {hindi_picture} and {english_picture}")
+    english_drawn = ui.drawing(KEYBOARD)
+    results.check("F9 to English resizes the window for the English picture in place, as wide",
+                  english is not None and english[:3] == hindi[:3] and english_drawn is not None
+                  and english_drawn[0] == drawn[0]
+                  and proportional(english_drawn, composed(english_picture)),
+                  f"{hindi} then {english}, drawn {drawn} then {english_drawn}")
     shot(results, ui, "keyboard-english")
     app.keys("F9")
-    back = geometry_when(lambda geometry: geometry == hindi)
-    results.check("F9 back to Hindi gives the Hindi size again", back == hindi,
+    back = geometry_when(lambda geometry: geometry[3] > english[3])
+    results.check("F9 back to Hindi gives the Hindi size again",
+                  back is not None and back[:3] == hindi[:3] and abs(back[3] - hindi[3]) <= 2,
                   f"{hindi} then {back}")
 
     results.expect_equal("a click ticks the window's box",
@@ -464,10 +496,18 @@ def test_keyboard_window(results, session, app, ui, dist):
                          "1")
 
 
+def composed(picture):
+    return picture[0], picture[1] + COMMAND_ROW
+
+
+def proportional(drawn, size):
+    """The drawing has the size's proportions, to a pixel of rounding."""
+    return abs(drawn[0] * size[1] - drawn[1] * size[0]) <= max(size)
+
+
 def test_scaled_keyboard_window(results, app, ui, dist):
     """The Marathi picture is taller than the display (1024 by 768): its window is scaled down
-    to fit, with the picture's proportions kept; the Hindi picture, which fits, tells the
-    frame's size."""
+    to fit, with the picture's proportions kept."""
     program = ui.program
     program.write_config(config_text(("Talvorn Indic", "Marathi"), ("Talvorn Indic", "Hindi"),
                                      hide_keyboard=False))
@@ -479,25 +519,17 @@ def test_scaled_keyboard_window(results, app, ui, dist):
     screen = ui.screen.geometry(ui.program.session.xdotool("search", "--maxdepth", "0",
                                                            "--name", "")[0])
     shot(results, ui, "keyboard-marathi-scaled")
-    app.keys("F9")
-    hindi = wait_until(lambda: (lambda g: g if g and g != marathi else None)(
-        ui.screen.geometry(x_window)), 5, interval=0.2)
-    img = os.path.join(dist, "img")
-    picture = gif_size(os.path.join(img, "talvornindic-marathi.gif"))
-    hindi_picture = gif_size(os.path.join(img, "talvornindic-hindi.gif"))
-    if not results.check("both pictures' windows are on the display",
-                         marathi and hindi and screen, f"{marathi} {hindi} {screen}"):
+    picture = gif_size(os.path.join(dist, "img", "talvornindic-marathi.gif"))
+    drawn = ui.drawing(KEYBOARD)
+    if not results.check("the Marathi window is on the display", marathi and screen and drawn,
+                         f"{marathi} {screen} {drawn}"):
         return
-    frame_width = hindi[2] - hindi_picture[0] - 20
-    frame_height = hindi[3] - hindi_picture[1] - 50
-    drawn = (marathi[2] - frame_width - 20, marathi[3] - frame_height - 50)
     results.check("the Marathi window fits the display",
-                  picture[1] + 50 + frame_height > screen[3] and marathi[1] >= 0
-                  and marathi[1] + marathi[3] <= screen[3] and marathi[2] <= screen[2],
-                  f"window {marathi} on {screen}, picture {picture}")
-    results.check("the Marathi picture keeps its proportions",
-                  drawn[1] < picture[1] and abs(drawn[0] * picture[1] - drawn[1] * picture[0])
-                  <= picture[0], f"drawn {drawn}, picture {picture}")
+                  marathi[1] >= 0 and marathi[1] + marathi[3] <= screen[3]
+                  and marathi[2] <= screen[2], f"window {marathi} on {screen}")
+    results.check("the Marathi picture is drawn smaller, keeping its proportions",
+                  drawn[1] < composed(picture)[1] and proportional(drawn, composed(picture)),
+                  f"drawn {drawn}, picture {picture}")
     app.keys("ctrl+q")
     results.expect_equal("the program ends", program.wait_for_exit(), 0)
 
@@ -542,10 +574,11 @@ def end_if_running(program):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         print(__doc__)
         return 2
-    dist, bin_folder, screenshots = (os.path.abspath(arg) for arg in sys.argv[1:])
+    dist, bin_folder, screenshots, cli = (os.path.abspath(arg) for arg in sys.argv[1:])
+    only = os.environ.get("UI_E2E_ONLY", "")  # e.g. "clicks" while working on one part
     started = time.monotonic()
     signal.signal(signal.SIGTERM, stop_on_terminate)
     results = Results()
@@ -557,13 +590,22 @@ def main():
         inspector = Inspector(session, build_inspector(session.root))
         screen = Screen(session, screenshots)
         app = EditApp(session, os.path.join(bin_folder, "edit_app.exe"))
-        settings = Program(session, copy_program(session, dist, "settings", True), probe)
-        test_settings(results, session, app, Ui(settings, inspector, screen))
-        end_if_running(settings)
+        if only in ("", "settings"):
+            settings = Program(session, copy_program(session, dist, "settings", True), probe)
+            test_settings(results, session, app, Ui(settings, inspector, screen))
+            end_if_running(settings)
         keyboard = Program(session, copy_program(session, dist, "keyboard", True), probe)
-        test_keyboard_window(results, session, app, Ui(keyboard, inspector, screen), dist)
-        end_if_running(keyboard)
-        test_scaled_keyboard_window(results, app, Ui(keyboard, inspector, screen), dist)
+        if only in ("", "keyboard"):
+            test_keyboard_window(results, session, app, Ui(keyboard, inspector, screen), dist)
+            end_if_running(keyboard)
+            test_scaled_keyboard_window(results, app, Ui(keyboard, inspector, screen), dist)
+            end_if_running(keyboard)
+        if only in ("", "clicks"):
+            notepad = Notepad(session, probe)
+            test_clicks(results, keyboard, notepad, screen, cli)
+            end_if_running(keyboard)
+            test_program_languages(results, keyboard, notepad, app)
+            end_if_running(keyboard)
     except Exception as error:  # a broken environment counts as a failure, not a crash
         results.check("the test run completes", False, repr(error))
     finally:

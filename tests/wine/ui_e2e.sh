@@ -17,7 +17,13 @@ wine_prepare "${1:-}" dist/TalvornIME dist/TalvornIME/TalvornIME.exe \
     dist/TalvornIME/TalvornIndic.dll dist/TalvornIME/img dist/TalvornIME/help bin/edit_app.exe \
     bin/probe.exe
 
+# Clicked keys must type what the command line types for them: the native `talvorn`.
+cli=$repo/build/linux/bin/talvorn
+if [ ! -x "$cli" ]; then
+    (cd "$repo" && cmake --preset linux >/dev/null && cmake --build --preset linux --target talvorn)
+fi
+
 # The tests end every process they start (the Wine session kills its programs by id, ends
 # its own prefix's wineserver and its display).
-wine_run_limited 300 python3 "$repo/tests/wine/ui_e2e.py" "$build/dist/TalvornIME" \
-    "$build/bin" "$build/screenshots"
+wine_run_limited 420 python3 "$repo/tests/wine/ui_e2e.py" "$build/dist/TalvornIME" \
+    "$build/bin" "$build/screenshots" "$cli"

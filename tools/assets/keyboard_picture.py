@@ -6,18 +6,9 @@ import unicodedata
 
 import cairo
 
+from picture_layout import GAP, KEY, KEY_ROWS, MARGIN, TITLE_HEIGHT
 from text_drawing import KEY_FONT, LATIN_FONT, draw_fitted, draw_text, hex_colour
 
-KEY_ROWS = [
-    ("`1234567890-=", "~!@#$%^&*()_+", 0.0),
-    ("qwertyuiop[]\\", "QWERTYUIOP{}|", 0.5),
-    ("asdfghjkl;'", "ASDFGHJKL:\"", 0.75),
-    ("zxcvbnm,./", "ZXCVBNM<>?", 1.25),
-]
-MARGIN = 14
-KEY = 56
-GAP = 4
-TITLE_HEIGHT = 40
 CELL_GAP = 4
 HEADING_HEIGHT = 20
 
