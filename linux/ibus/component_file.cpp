@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "language_codes.h"
 #include "utf.h"
 
 namespace talvorn::desktop {
@@ -40,19 +41,6 @@ void element(std::string& out, int depth, const char* name, std::string_view tex
 }
 
 }  // namespace
-
-std::string languageSlug(std::u16string_view language) {
-    std::string name;
-    for (char16_t unit : language) {
-        if (unit == u' ')
-            name += '-';
-        else if (unit >= u'A' && unit <= u'Z')
-            name += char(unit - u'A' + 'a');
-        else
-            name += toUtf8(std::u16string(1, unit));
-    }
-    return name;
-}
 
 std::string engineName(std::u16string_view language) {
     return "talvorn-" + languageSlug(language);

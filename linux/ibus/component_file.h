@@ -9,8 +9,6 @@
 
 namespace talvorn::desktop {
 
-// The language in lower case with spaces as hyphens: marathi-modi.
-std::string languageSlug(std::u16string_view language);
 // "talvorn-" and the language in lower case, spaces as hyphens: talvorn-marathi-modi.
 std::string engineName(std::u16string_view language);
 
