@@ -11,6 +11,7 @@ packages=(
     unicode-data zip unzip libchm-bin imagemagick nsis libicu-dev
     clang clang-format libclang-rt-14-dev
     libibus-1.0-dev ibus ibus-gtk3 libgtk-3-dev dbus-daemon dbus-x11 fonts-noto-core
+    x11-xkb-utils python3-pyqt5 libqt5gui5
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
