@@ -66,11 +66,12 @@ void InputSession::readReport(bool reports) {
 
 // A report made before the client applied the word's first edit is the one
 // the word began with; a later one shows some state of the word before the
-// cursor. States older than the one shown can no longer come.
+// cursor, the earliest one not yet passed (a word may go through the same
+// state twice). States older than the one shown can no longer come.
 bool InputSession::userMovedAway(const SurroundingText& report) {
     if (report == reportAtWordStart_) return false;
     std::u16string before = textBeforeCursor(report, counting_);
-    for (size_t i = statesShown_.size(); i-- > 0;) {
+    for (size_t i = 0; i < statesShown_.size(); ++i) {
         if (endsWith(before, statesShown_[i])) {
             statesShown_.erase(statesShown_.begin(), statesShown_.begin() + long(i));
             return false;
