@@ -65,12 +65,15 @@ void InputSession::readReport(bool reports) {
 }
 
 // A report made before the client applied the word's first edit is the one
-// the word began with; a later one shows some state of the word before the
-// cursor, the earliest one not yet passed (a word may go through the same
-// state twice). States older than the one shown can no longer come.
+// the word began with. A later one, while the user types, shows the same text
+// after the cursor, and before it some state of the word: the earliest one not
+// yet passed, since reports lag behind fast typing and a word may go through
+// the same state twice. States older than the one shown can no longer come.
 bool InputSession::userMovedAway(const SurroundingText& report) {
     if (report == reportAtWordStart_) return false;
     std::u16string before = textBeforeCursor(report, counting_);
+    std::u16string_view after = std::u16string_view(report.text).substr(before.size());
+    if (after != textAfterCursor(reportAtWordStart_)) return true;
     for (size_t i = 0; i < statesShown_.size(); ++i) {
         if (endsWith(before, statesShown_[i])) {
             statesShown_.erase(statesShown_.begin(), statesShown_.begin() + long(i));
@@ -78,6 +81,10 @@ bool InputSession::userMovedAway(const SurroundingText& report) {
         }
     }
     return true;
+}
+
+std::u16string InputSession::textAfterCursor(const SurroundingText& report) const {
+    return report.text.substr(textBeforeCursor(report, counting_).size());
 }
 
 // A client that cannot report its text gets the preedit. So does, for letters
@@ -158,20 +165,22 @@ bool InputSession::passCharacter(char16_t character) {
     return true;
 }
 
-// Backspace that the keyboard does not undo deletes one character. Where the
-// client reports its text, that deletion is made like the keyboard's own, for
-// the same reason of order; at the start of a line or over a selection the
-// application's own Backspace does what it should, and so it does for a letter
-// of two units where the client's way of counting is not known.
+// Backspace that the keyboard does not undo deletes one character. In the
+// preedit it shortens the preedit, and the keyboard starts afresh behind what
+// remains; only an empty preedit lets the application have the key, since a
+// key handed back arrives after commits made for later keys. Where the client
+// reports its text, the deletion is made like the keyboard's own, for the same
+// reason; at the start of a line or over a selection the application's own
+// Backspace does what it should, and so it does for a letter of two units
+// where the client's way of counting is not known.
 bool InputSession::passBackspace() {
     if (wordInPreedit_) {
         bool preeditEmpty = word_.size() == committed_;
         dropLastUnits(word_, 1);
         committed_ = std::min(committed_, word_.size());
         if (preeditEmpty) return false;
-        std::u16string rest = word_.substr(committed_);
-        forgetWord();
-        if (!rest.empty()) client_.commit(rest);
+        keyboard_.reset();
+        showWordPreedit();
         return true;
     }
     if (word_.empty()) {

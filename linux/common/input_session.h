@@ -60,6 +60,7 @@ class InputSession {
     void selectOwnLanguage();
     void readReport(bool reports);
     bool userMovedAway(const SurroundingText& report);
+    std::u16string textAfterCursor(const SurroundingText& report) const;
     bool wantsPreedit(bool reports, const Edit& edit) const;
     void switchPath(bool toPreedit);
     void forgetWord();

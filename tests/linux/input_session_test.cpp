@@ -64,7 +64,7 @@ class ScreenClient : public Client {
 
     bool supportsSurroundingText() const override { return reports_ != Reports::Nothing; }
     SurroundingText surroundingText() const override {
-        if (reports_ == Reports::Never || reports_ == Reports::Nothing) return {};
+        if (reports_ == Reports::Nothing || (reports_ == Reports::Never && !clicked_)) return {};
         return reports_ == Reports::Behind && history_.size() >= 2 ? history_[history_.size() - 2]
                                                                    : report();
     }
@@ -95,8 +95,10 @@ class ScreenClient : public Client {
             commit(std::u16string(1, char16_t(key.character)));
         }
     }
-    // A click before the character at this offset (counted in characters).
+    // A click before the character at this offset (counted in characters). A
+    // field that never reported reports now: its cursor moved.
     void clickAt(int characters) {
+        clicked_ = true;
         cursor_ = 0;
         for (int i = 0; i < characters && cursor_ < screen_.size(); ++i)
             cursor_ += isHigh(screen_[cursor_]) && cursor_ + 1 < screen_.size() ? 2 : 1;
@@ -121,6 +123,7 @@ class ScreenClient : public Client {
     size_t cursor_ = 0;
     std::u16string preedit_;
     std::vector<SurroundingText> history_;
+    bool clicked_ = false;
 };
 
 KeyPress keyFor(char key) {
@@ -299,8 +302,10 @@ TEST_F(InputSessionTest, AnEmptyFieldIsTypedIntoDirectlyFromTheFirstKey) {
 TEST_F(InputSessionTest, ANewWordBeginsAfterAResetOrWhereTheReportedTextNoLongerEndsWithTheWord) {
     useSettings({});
     for (auto counts : {ScreenClient::Counts::Characters, ScreenClient::Counts::Units}) {
-        for (bool click : {true, false}) {
-            ScreenClient client(ScreenClient::Reports::Current, counts);
+        for (auto [click, reports] : {std::pair{true, ScreenClient::Reports::Current},
+                                      std::pair{true, ScreenClient::Reports::Never},
+                                      std::pair{false, ScreenClient::Reports::Current}}) {
+            ScreenClient client(reports, counts);
             InputSession session(u"Hindi", keyboard(), client);
             session.focusIn();
             press(client, session, "namaste bhaarat");
@@ -310,7 +315,8 @@ TEST_F(InputSessionTest, ANewWordBeginsAfterAResetOrWhereTheReportedTextNoLonger
                 session.clientReset();
             press(client, session, "k");
             EXPECT_EQ(client.screen(), click ? u"नमस्तेक भारत" : u"नमस्ते भारतक")
-                << (click ? "click" : "reset") << ", counting " << int(counts);
+                << (click ? "click" : "reset") << ", reporting " << int(reports) << ", counting "
+                << int(counts);
         }
         ScreenClient client(ScreenClient::Reports::Current, counts);
         InputSession session(u"Marathi Modi", keyboard(), client);
