@@ -20,8 +20,8 @@ QT_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "linu
                          "qt_test_window.py")
 KEY_DELAY_MS = "1"
 XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "40")
-KEY_NAMES = {" ": "space", "\b": "BackSpace", "-": "minus", ".": "period", ",": "comma",
-             "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
+KEY_NAMES = {" ": "space", "\b": "BackSpace", "\n": "Return", "-": "minus", ".": "period",
+             ",": "comma", "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
 
 # (language, keys): typed into the text view, the entry and the plain widget, each case
 # ending in a space, which ends the word. "\b" is Backspace. Capitals come with Shift,
@@ -317,6 +317,9 @@ def preedit_committed_on_focus_out(desktop, failures):
     desktop.ask("focus view")
     wait_until(lambda: desktop.text("plain") == expected, 5)
     failures.check("focus out commits the preedit once", desktop.text("plain"), expected)
+    # Chat boxes send on Enter: it must come after the word, once.
+    failures.check("Enter commits the preedit and reaches the widget once",
+                   typed_into(desktop, "plain", "maraaThI\n", expected + "\n"), expected + "\n")
 
 
 def the_menu(desktop, failures):
