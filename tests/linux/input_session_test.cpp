@@ -53,11 +53,12 @@ int charactersIn(std::u16string_view text) {
 // A text field with a cursor. It counts its cursor and the deletions it is
 // asked for in characters, as GTK does, or in UTF-16 units, as Qt 5 does, and
 // commits a shown preedit itself on focus out. Its reports are current, lag
-// two edits behind (as fast typing leaves them), never come (an empty field
+// three changes behind (as fast typing leaves them), never come (an empty field
 // whose text IBus never sends), or it has no capability at all.
 class ScreenClient : public Client {
   public:
     enum class Reports { Current, Behind, Never, Nothing };
+    static constexpr size_t kLag = 3;  // changes of the text, for Behind
     enum class Counts { Characters, Units };
     explicit ScreenClient(Reports reports, Counts counts = Counts::Characters)
         : reports_(reports), counts_(counts) {}
@@ -65,8 +66,8 @@ class ScreenClient : public Client {
     bool supportsSurroundingText() const override { return reports_ != Reports::Nothing; }
     SurroundingText surroundingText() const override {
         if (reports_ == Reports::Nothing || (reports_ == Reports::Never && !clicked_)) return {};
-        return reports_ == Reports::Behind && history_.size() >= 2 ? history_[history_.size() - 2]
-                                                                   : report();
+        if (reports_ != Reports::Behind) return report();
+        return history_.size() > kLag ? history_[history_.size() - 1 - kLag] : SurroundingText{};
     }
     void deleteBeforeCursor(int count) override {
         size_t units = unitsBefore(screen_, cursor_, count, counts_ == Counts::Units);
