@@ -9,7 +9,7 @@
 #   5. end-to-end tests under Wine on a virtual display: typing, clicks and inline completion,
 #      Backspace granularity, the hook watchdog, the update check, the settings dialog and
 #      keyboard window, the installer
-#   6. the IBus input methods typed into a GTK window on a virtual display, and whether the
+#   6. the IBus input methods typed into GTK and Qt windows on a virtual display, and whether the
 #      generated files are current
 # Installs what it needs on a fresh Debian 12 machine. Exits non-zero on any failure.
 set -uo pipefail
@@ -60,7 +60,7 @@ stage "update check under Wine" env UPDATE_PROBE=build/windows/bin/talvorn_updat
 stage "text around the typing and the hook watchdog under Wine" tests/wine/text_safety.sh build/windows
 stage "settings dialog and keyboard window under Wine" tests/wine/ui_e2e.sh build/windows
 stage "installer under Wine" tests/wine/installer_test.sh build/windows
-stage "IBus input methods in a GTK window" tests/ibus/run.sh build/linux
+stage "IBus input methods in GTK and Qt windows" tests/ibus/run.sh build/linux
 stage "generated pictures, icons and help are current" tools/assets/generate.sh --check
 
 echo
