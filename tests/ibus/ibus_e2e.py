@@ -117,8 +117,10 @@ class Desktop:
 
     def start(self):
         self._start_xvfb()
+        # The daemon writes its cache of components (in this session's own folder) as at a
+        # user's login: writing it is where a component lacking an expected text is logged.
         self.daemon = self._spawn(["ibus-daemon", "--panel=disable", "--emoji-extension=disable",
-                                   "--config=disable", "--cache=none", "--xim"],
+                                   "--config=disable", "--cache=refresh", "--xim"],
                                   stderr=open(os.path.join(self.root, "ibus-daemon.log"), "wb"))
         if not wait_until(lambda: "talvorn-hindi" in self.ibus("list-engine"), 30):
             raise RuntimeError("ibus-daemon lists no Talvorn input method")
