@@ -28,8 +28,7 @@ TEST(SurroundingText, AClientShowsHowItCountsByWhereItsCursorStands) {
         {"characters give way to units",  {kModi, 5, 5},  Counting::Characters, Counting::Units},
     };
     // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(countingShownBy(c.report, c.known), c.shown) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(countingShownBy(c.report, c.known), c.shown) << c.name;
 }
 
 TEST(SurroundingText, TheTextBeforeTheCursorIsReadAsTheClientCounts) {
