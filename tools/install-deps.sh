@@ -15,6 +15,7 @@ packages=(
     nodejs chromium firefox-esr
     libfcitx5core-dev libfcitx5utils-dev libfcitx5config-dev fcitx5 fcitx5-frontend-gtk3
     fcitx5-frontend-qt5 python3-pyqt5 python3-dbus python3-gi dbus-bin
+    x11-xkb-utils libqt5gui5
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

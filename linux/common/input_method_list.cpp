@@ -24,19 +24,6 @@ std::string iconSyllable(const std::filesystem::path& table) {
 
 }  // namespace
 
-std::string languageSlug(std::u16string_view language) {
-    std::string name;
-    for (char16_t unit : language) {
-        if (unit == u' ')
-            name += '-';
-        else if (unit >= u'A' && unit <= u'Z')
-            name += char(unit - u'A' + 'a');
-        else
-            name += toUtf8(std::u16string(1, unit));
-    }
-    return name;
-}
-
 std::string engineName(std::u16string_view language) {
     return "talvorn-" + languageSlug(language);
 }

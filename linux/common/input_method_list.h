@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "install_layout.h"
+#include "language_codes.h"
 #include "plugin_binding.h"
 
 namespace talvorn::desktop {
 
-// The language in lower case with spaces as hyphens: marathi-modi.
-std::string languageSlug(std::u16string_view language);
 // "talvorn-" and the language in lower case, spaces as hyphens: talvorn-marathi-modi.
 std::string engineName(std::u16string_view language);
 

@@ -1,28 +1,38 @@
 // One input context typing one language through the keyboard: decides, key
-// by key, what the client is asked to do. Clients that report the text around
-// the cursor get the keyboard's edits as deletions and commits; the others
-// see the word being typed as preedit, committed when the word ends.
+// by key, what the client is asked to do. Clients that can report the text
+// around the cursor get the keyboard's edits as deletions and commits, from
+// the first key of an empty field on; the others see the word being typed as
+// preedit, committed when the word ends.
+//
+// A word ends (the keyboard starts afresh) on a reset, a focus change, a key
+// that is not typing, and when the client's report of the text before the
+// cursor no longer ends with what the session typed for the word: the user
+// clicked or the application changed the text. A client that gains or loses
+// the capability in the middle of a word keeps the word.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "key_kinds.h"
 #include "keyboard.h"
+#include "surrounding_text.h"
 
 namespace talvorn::desktop {
-
-struct SurroundingText {
-    std::u16string beforeCursor;  // as the client last reported it
-    bool selection = false;       // some text is selected
-};
 
 class Client {
   public:
     virtual ~Client() = default;
-    // True once the client has reported the text around the cursor.
+    // True while the client can report the text around the cursor (and so
+    // apply deletions), whether or not it has reported any yet: an empty
+    // field may never report.
     virtual bool supportsSurroundingText() const = 0;
+    // The client's last report exactly as it came (its own cursor count); an
+    // empty text with the cursor at 0 when none came.
     virtual SurroundingText surroundingText() const = 0;
-    virtual void deleteBeforeCursor(int characters) = 0;
+    // Deletes before the cursor; `count` is counted the way the client counts
+    // its cursor (the session works out which from the reports).
+    virtual void deleteBeforeCursor(int count) = 0;
     virtual void commit(const std::u16string& text) = 0;
     // Shows the preedit (empty hides it) so that the client commits it by
     // itself on focus out and on reset.
@@ -48,23 +58,38 @@ class InputSession {
 
   private:
     void selectOwnLanguage();
+    void readReport(bool reports);
+    bool userMovedAway(const SurroundingText& report);
+    std::u16string textAfterCursor(const SurroundingText& report) const;
+    bool wantsPreedit(bool reports, const Edit& edit) const;
     void switchPath(bool toPreedit);
     void forgetWord();
+    void clearWord();
     void leaveWordToClient();
     void apply(const Edit& edit);
+    void eraseUnits(int units);
+    int countForClient(std::u16string_view text, int units) const;
+    void showWordPreedit();
+    void noteShown();
     bool passCharacter(char16_t character);
     bool passBackspace();
 
     std::u16string language_;
     Keyboard& keyboard_;
     Client& client_;
-    // In the preedit, the word being typed. Otherwise the text typed before the
-    // cursor since the last reset, which the keyboard's deletions never reach
-    // beyond; Backspace shortens it like the screen.
+    // The text typed since the last reset, which the keyboard's deletions never
+    // reach beyond; Backspace shortens it like the screen. Its first
+    // `committed_` units are on the screen, the rest is the preedit.
     std::u16string word_;
+    size_t committed_ = 0;
     bool wordInPreedit_ = false;
     bool preeditShown_ = false;
     bool passwordField_ = false;
+    Counting counting_ = Counting::Unknown;
+    // The client's report when the word began, and the states of the word a
+    // later report may show (it may lag behind fast typing), oldest first.
+    SurroundingText reportAtWordStart_;
+    std::vector<std::u16string> statesShown_;
 };
 
 }  // namespace talvorn::desktop

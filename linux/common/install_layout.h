@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace talvorn::desktop {
 
@@ -19,6 +21,11 @@ struct InstallLayout {
 using FileExists = std::function<bool(const std::filesystem::path&)>;
 
 InstallLayout layoutOf(const std::filesystem::path& programFolder, const FileExists& exists);
+
+// The address that opens a help page at the language's own section: languages
+// whose names agree up to the first space (Marathi, Marathi Modi) share one
+// page, as they share one picture, with a section for each.
+std::string helpPageAddress(const std::filesystem::path& page, std::u16string_view language);
 
 // The same, with the paths relative to an installation prefix.
 InstallLayout installedLayout(const std::filesystem::path& prefix);

@@ -1,5 +1,7 @@
 #include "language_codes.h"
 
+#include "utf.h"
+
 namespace talvorn::desktop {
 
 namespace {
@@ -44,6 +46,19 @@ const char* languageCode(std::u16string_view language) {
     for (const LanguageCode& row : kCodes)
         if (row.language == language) return row.code;
     return nullptr;
+}
+
+std::string languageSlug(std::u16string_view language) {
+    std::string name;
+    for (char16_t unit : language) {
+        if (unit == u' ')
+            name += '-';
+        else if (unit >= u'A' && unit <= u'Z')
+            name += char(unit - u'A' + 'a');
+        else
+            name += toUtf8(std::u16string(1, unit));
+    }
+    return name;
 }
 
 }  // namespace talvorn::desktop

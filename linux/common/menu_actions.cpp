@@ -25,4 +25,11 @@ std::filesystem::path helpFile(PluginKeyboard& keyboard, const InstallLayout& la
     return layout.help / toUtf8(keyboard.text(keyboard.exports().getHelpPage));
 }
 
+std::string openTarget(PluginKeyboard& keyboard, const InstallLayout& layout,
+                       const std::u16string& language, MenuChoice::Action action) {
+    std::filesystem::path file = helpFile(keyboard, layout, language, action);
+    if (action == MenuChoice::Action::ShowHelp) return helpPageAddress(file, language);
+    return file.string();
+}
+
 }  // namespace talvorn::desktop

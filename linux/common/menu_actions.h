@@ -22,5 +22,9 @@ bool changeSetting(PluginKeyboard& keyboard, const std::filesystem::path& settin
 // selects the language on the keyboard to ask for it.
 std::filesystem::path helpFile(PluginKeyboard& keyboard, const InstallLayout& layout,
                                const std::u16string& language, MenuChoice::Action action);
+// What the desktop is asked to open for it: the picture's path, or the help
+// page's address at the language's own section.
+std::string openTarget(PluginKeyboard& keyboard, const InstallLayout& layout,
+                       const std::u16string& language, MenuChoice::Action action);
 
 }  // namespace talvorn::desktop

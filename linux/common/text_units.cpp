@@ -39,6 +39,10 @@ int charactersInLastUnits(std::u16string_view text, int units) {
     return lastUnits(text, units).characters;
 }
 
+int unitsOfLastUnits(std::u16string_view text, int units) {
+    return int(lastUnits(text, units).unitsInText);
+}
+
 void dropLastUnits(std::u16string& text, int units) {
     text.resize(text.size() - lastUnits(text, units).unitsInText);
 }

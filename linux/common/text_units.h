@@ -1,4 +1,4 @@
-// The plug-in counts what it deletes in UTF-16 units; IBus clients count
+// The plug-in counts what it deletes in UTF-16 units; most clients count
 // characters (a Modi or Sora Sompeng letter is one character, two units).
 #pragma once
 
@@ -12,6 +12,10 @@ namespace talvorn::desktop {
 // start of `text` are not counted, so that nothing is deleted that is not
 // known to be there.
 int charactersInLastUnits(std::u16string_view text, int units);
+
+// How many UTF-16 units those characters take: `units`, or one more where the
+// count would cut a surrogate pair.
+int unitsOfLastUnits(std::u16string_view text, int units);
 
 // Removes those characters from the end of `text`.
 void dropLastUnits(std::u16string& text, int units);

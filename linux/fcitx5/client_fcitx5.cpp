@@ -7,34 +7,21 @@
 
 namespace talvorn::desktop {
 
-namespace {
-
-// The first `characters` characters of the text, in UTF-16 units.
-std::u16string firstCharacters(const std::string& utf8, unsigned int characters) {
-    std::u16string text = fromUtf8(utf8);
-    size_t units = 0;
-    for (unsigned int counted = 0; counted < characters && units < text.size(); ++counted)
-        units +=
-            (text[units] >= 0xD800 && text[units] <= 0xDBFF && units + 1 < text.size()) ? 2 : 1;
-    return text.substr(0, units);
-}
-
-}  // namespace
-
+// The capability alone: an empty field never reports its (empty) text.
 bool FcitxClient::supportsSurroundingText() const {
-    return context_.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText) &&
-           context_.surroundingText().isValid();
+    return context_.capabilityFlags().test(fcitx::CapabilityFlag::SurroundingText);
 }
 
+// The report as the client sent it; the session works out how it counts.
 SurroundingText FcitxClient::surroundingText() const {
     const fcitx::SurroundingText& surrounding = context_.surroundingText();
     if (!surrounding.isValid()) return {};
-    return {firstCharacters(surrounding.text(), surrounding.cursor()),
-            surrounding.anchor() != surrounding.cursor()};
+    return {fromUtf8(surrounding.text()), int(surrounding.cursor()), int(surrounding.anchor())};
 }
 
-void FcitxClient::deleteBeforeCursor(int characters) {
-    context_.deleteSurroundingText(-characters, static_cast<unsigned int>(characters));
+// `count` is in the client's own units, as the session worked them out.
+void FcitxClient::deleteBeforeCursor(int count) {
+    context_.deleteSurroundingText(-count, static_cast<unsigned int>(count));
 }
 
 void FcitxClient::commit(const std::u16string& text) {

@@ -16,7 +16,7 @@ class FcitxClient : public Client {
     // capability before it has sent any text.
     bool supportsSurroundingText() const override;
     SurroundingText surroundingText() const override;
-    void deleteBeforeCursor(int characters) override;
+    void deleteBeforeCursor(int count) override;
     void commit(const std::u16string& text) override;
     void showPreedit(const std::u16string& text) override;
 

@@ -149,8 +149,8 @@ void TalvornEngine::changeSetting(const MenuChoice& choice) {
 // The picture or page is opened by the desktop's viewer; the path is one
 // argument, never read by a shell.
 void TalvornEngine::openHelpFile(const std::u16string& language, MenuChoice::Action action) {
-    std::filesystem::path file = helpFile(services_->keyboard, services_->layout, language, action);
-    fcitx::startProcess({"xdg-open", file.string()});
+    fcitx::startProcess(
+        {"xdg-open", openTarget(services_->keyboard, services_->layout, language, action)});
 }
 
 }  // namespace talvorn::desktop

@@ -46,6 +46,11 @@ std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>
     element(out, 1, "exec", info.program.string() + " --ibus");
     element(out, 1, "version", info.version);
     element(out, 1, "author", info.copyright);
+    // IBus reads these three as texts that must be there: without them every
+    // start of the daemon logs a critical warning for each.
+    element(out, 1, "license", info.license);
+    element(out, 1, "homepage", info.homepage);
+    element(out, 1, "textdomain", "talvorn");
     out += "  <engines>\n";
     for (const EngineRow& engine : engines) {
         std::string language = toUtf8(engine.language);
@@ -54,7 +59,9 @@ std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>
         element(out, 3, "language", engine.code);
         element(out, 3, "author", info.copyright);
         element(out, 3, "icon", engine.icon.string());
-        element(out, 3, "layout", "default");
+        // The keys are those of a US keyboard, as the pictures show them; IBus
+        // applies the layout (and `ibus engine NAME` fails on "default").
+        element(out, 3, "layout", "us");
         element(out, 3, "longname", language + " (Talvorn)");
         element(out, 3, "description", "Type " + language + " by its sounds on a Latin keyboard");
         element(out, 3, "symbol", engine.symbol);

@@ -16,6 +16,8 @@ struct ComponentInfo {
     std::string version;
     std::string description;
     std::string copyright;
+    std::string license;
+    std::string homepage;
 };
 
 std::string componentXml(const ComponentInfo& info, const std::vector<EngineRow>& engines);

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
     ComponentInfo info{prefix / "libexec" / "ibus-engine-talvorn",
                        toUtf8(keyboard.text(keyboard.exports().getKBVersion)),
                        toUtf8(keyboard.text(keyboard.exports().getKBDescription)),
-                       toUtf8(keyboard.text(keyboard.exports().getKBCopyright))};
+                       toUtf8(keyboard.text(keyboard.exports().getKBCopyright)),
+                       TALVORN_LICENSE,
+                       TALVORN_HOMEPAGE};
     std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
     out << componentXml(info, engines);
     if (!out) {

@@ -14,15 +14,6 @@ namespace {
 
 EngineServices* services = nullptr;
 
-std::u16string beforeCursor(const char* utf8, guint cursor) {
-    std::u16string text = fromUtf8(utf8 ? utf8 : "");
-    size_t units = 0;
-    for (guint characters = 0; characters < cursor && units < text.size(); ++characters)
-        units +=
-            (text[units] >= 0xD800 && text[units] <= 0xDBFF && units + 1 < text.size()) ? 2 : 1;
-    return text.substr(0, units);
-}
-
 IBusText* ibusText(const std::u16string& text) {
     return ibus_text_new_from_string(toUtf8(text).c_str());
 }
@@ -32,19 +23,16 @@ class IBusClient : public Client {
   public:
     explicit IBusClient(IBusEngine* engine) : engine_(engine) {}
 
-    // A client may claim the capability and still report nothing (a widget
-    // that does not answer); only a report shows that edits will be seen.
+    // The text is the client's last report, kept here: asking IBus for it
+    // again would ask the client again, at every key.
     bool supportsSurroundingText() const override {
-        return reported_ && (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
+        return (engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) != 0;
     }
-    void noteReport(bool reported) { reported_ = reported; }
-    bool reported() const { return reported_; }
-    SurroundingText surroundingText() const override {
-        IBusText* text = nullptr;
-        guint cursor = 0, anchor = 0;
-        ibus_engine_get_surrounding_text(engine_, &text, &cursor, &anchor);
-        return {beforeCursor(text ? ibus_text_get_text(text) : "", cursor), anchor != cursor};
+    SurroundingText surroundingText() const override { return report_; }
+    void noteReport(IBusText* text, guint cursor, guint anchor) {
+        report_ = {fromUtf8(text ? ibus_text_get_text(text) : ""), int(cursor), int(anchor)};
     }
+    void forgetReport() { report_ = {}; }
     void deleteBeforeCursor(int characters) override {
         ibus_engine_delete_surrounding_text(engine_, -characters, guint(characters));
     }
@@ -62,7 +50,7 @@ class IBusClient : public Client {
 
   private:
     IBusEngine* engine_;
-    bool reported_ = false;
+    SurroundingText report_;
 };
 
 struct EngineState {
@@ -127,10 +115,9 @@ void registerMenu(IBusEngine* engine) {
     ibus_engine_register_properties(engine, list);
 }
 
-// Opens a picture or page with the desktop's viewer; the path is one argument,
-// never read by a shell.
-void openWithDesktop(const std::filesystem::path& file) {
-    std::string path = file.string();
+// Opens a picture or page with the desktop's viewer; the path or address is
+// one argument, never read by a shell.
+void openWithDesktop(const std::string& path) {
     gchar* argv[] = {const_cast<gchar*>("xdg-open"), const_cast<gchar*>(path.c_str()), nullptr};
     GError* error = nullptr;
     if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
@@ -140,10 +127,10 @@ void openWithDesktop(const std::filesystem::path& file) {
     }
 }
 
-std::filesystem::path fileToOpen(IBusEngine* engine, MenuChoice::Action action) {
+std::string fileToOpen(IBusEngine* engine, MenuChoice::Action action) {
     InputSession& session = sessionOf(engine);
     session.finishWord();
-    return helpFile(services->keyboard, services->layout, session.language(), action);
+    return openTarget(services->keyboard, services->layout, session.language(), action);
 }
 
 void changeSetting(IBusEngine* engine, const MenuChoice& choice) {
@@ -170,9 +157,9 @@ void propertyActivate(IBusEngine* engine, const gchar* name, guint state) {
     registerMenu(engine);
 }
 
-// Asking makes the client report its text, from its next key on; until a
-// report arrives the words go to the preedit. A client that cannot report it
-// withdraws the capability instead.
+// Asking makes the client report its text whenever it changes (an empty
+// field's never does). A client that cannot report it withdraws the
+// capability instead.
 void askForSurroundingText(IBusEngine* engine) {
     if (!(engine->client_capabilities & IBUS_CAP_SURROUNDING_TEXT)) return;
     IBusText* text = nullptr;
@@ -183,7 +170,7 @@ void askForSurroundingText(IBusEngine* engine) {
 void setSurroundingText(IBusEngine* engine, IBusText* text, guint cursor, guint anchor) {
     IBUS_ENGINE_CLASS(talvorn_engine_parent_class)
         ->set_surrounding_text(engine, text, cursor, anchor);
-    self(engine)->state->client.noteReport(true);
+    self(engine)->state->client.noteReport(text, cursor, anchor);
 }
 
 gboolean processKeyEvent(IBusEngine* engine, guint keyval, guint, guint state) {
@@ -195,12 +182,11 @@ gboolean processKeyEvent(IBusEngine* engine, guint keyval, guint, guint state) {
     key.alt = (state & IBUS_MOD1_MASK) != 0;
     key.super =
         (state & (IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK | IBUS_META_MASK)) != 0;
-    if (!self(engine)->state->client.reported()) askForSurroundingText(engine);
     return sessionOf(engine).keyPress(key) ? TRUE : FALSE;
 }
 
 void focusIn(IBusEngine* engine) {
-    self(engine)->state->client.noteReport(false);
+    self(engine)->state->client.forgetReport();
     sessionOf(engine).focusIn();
     askForSurroundingText(engine);
     registerMenu(engine);

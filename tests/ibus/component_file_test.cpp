@@ -35,13 +35,17 @@ TEST(ComponentFile, EngineNamesAreTheLanguageInLowerCaseWithHyphens) {
 
 TEST(ComponentFile, TextIsEscaped) {
     std::string xml =
-        componentXml({"/opt/t & u/libexec/ibus-engine-talvorn", "1<2", "a \"b\"", "c"},
+        componentXml({"/opt/t & u/libexec/ibus-engine-talvorn", "1<2", "a \"b\"", "c", "d", "e"},
                      {{u"Hindi", "hi", "हि", "/opt/i.ico"}});
     EXPECT_NE(xml.find("<exec>/opt/t &amp; u/libexec/ibus-engine-talvorn --ibus</exec>"),
               std::string::npos);
     EXPECT_NE(xml.find("<version>1&lt;2</version>"), std::string::npos);
     EXPECT_NE(xml.find("<description>a &quot;b&quot;</description>"), std::string::npos);
     EXPECT_NE(xml.find("<symbol>हि</symbol>"), std::string::npos);
+    // Without these IBus logs a critical warning for each at every start.
+    for (const char* element :
+         {"<license>d</license>", "<homepage>e</homepage>", "<textdomain>talvorn</textdomain>"})
+        EXPECT_NE(xml.find(element), std::string::npos) << element;
 }
 
 // The generator, run as the installation runs it.
@@ -69,6 +73,8 @@ TEST(ComponentFile, TheGeneratorWritesEveryLanguageWithItsIconAndSymbol) {
     EXPECT_NE(xml.find("<name>talvorn-hindi</name>\n      <language>hi</language>\n"),
               std::string::npos);
     EXPECT_NE(xml.find("TalvornIndic-1005.ico</icon>"), std::string::npos);
+    // `ibus engine NAME` exits with 1 for a layout of "default".
+    EXPECT_EQ(xml.find("<layout>default</layout>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """End-to-end tests of the Talvorn input methods: a private X display, ibus-daemon reading
-the test installation's component file, and a GTK 3 window typed into with xdotool. Every
+the test installation's component file, and a GTK 3 window and a Qt 5 window
+(tests/linux/qt_test_window.py, through Qt's own IBus module) typed into with xdotool. Every
 text a widget ends up with is compared with what `talvorn type` prints for the same keys.
 
 ibus_e2e.py PREFIX BIN_FOLDER SCREENSHOT_FOLDER
@@ -15,10 +16,12 @@ import sys
 import tempfile
 import time
 
+QT_WINDOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "linux",
+                         "qt_test_window.py")
 KEY_DELAY_MS = "1"
-XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "20")
-KEY_NAMES = {" ": "space", "\b": "BackSpace", "-": "minus", ".": "period", ",": "comma",
-             "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
+XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "40")
+KEY_NAMES = {" ": "space", "\b": "BackSpace", "\n": "Return", "-": "minus", ".": "period",
+             ",": "comma", "|": "bar", "~": "asciitilde", "^": "asciicircum", "'": "apostrophe"}
 
 # (language, keys): typed into the text view, the entry and the plain widget, each case
 # ending in a space, which ends the word. "\b" is Backspace. Capitals come with Shift,
@@ -39,6 +42,17 @@ SMART_BACKSPACE = [
     ("Marathi Modi", "kaa\b\bhi maraa\bThI"),
     ("Tamil", "tamizh\b\bl"),
 ]
+# Typed into the Qt window: Qt's IBus module counts in UTF-16 units, which shows outside the
+# BMP (Modi, Sora Sompeng), where a key that replaces a letter must replace all of it.
+QT_WORDS = [
+    ("Hindi", "hindI namaste bhaarat"),
+    ("Marathi Modi", "maraaThI namaskaar kaaSh"),
+    ("Sora", "sora kaaga"),
+]
+GTK_WIDGETS = (("view", "surrounding text"), ("entry", "surrounding text"), ("plain", "preedit"))
+# Qt's module claims the capability for every widget; the plain one reports an empty text.
+QT_WIDGETS = (("view", "surrounding text"), ("entry", "surrounding text"),
+              ("plain", "no text reported"))
 PLAIN_BACKSPACE = [
     ("Hindi", "kaa\bi namaste\b\bo"),
     ("Bengali", "aami\bo"),
@@ -103,8 +117,10 @@ class Desktop:
 
     def start(self):
         self._start_xvfb()
+        # The daemon writes its cache of components (in this session's own folder) as at a
+        # user's login: writing it is where a component lacking an expected text is logged.
         self.daemon = self._spawn(["ibus-daemon", "--panel=disable", "--emoji-extension=disable",
-                                   "--config=disable", "--cache=none", "--xim"],
+                                   "--config=disable", "--cache=refresh", "--xim"],
                                   stderr=open(os.path.join(self.root, "ibus-daemon.log"), "wb"))
         if not wait_until(lambda: "talvorn-hindi" in self.ibus("list-engine"), 30):
             raise RuntimeError("ibus-daemon lists no Talvorn input method")
@@ -115,11 +131,16 @@ class Desktop:
             raise RuntimeError("the test panel did not start")
         self.switch_to(self.open_window("Talvorn IBus Test"))
 
-    def open_window(self, title, **environment):
-        """Starts a test window; returns its process, with its X window id as .x_id."""
+    def open_window(self, title, qt=False, **environment):
+        """Starts a test window (the GTK one, or the Qt one with Qt's IBus module); returns its
+        process, with its X window id as .x_id."""
         env = dict(self.env)
         env.update(environment)
-        window = subprocess.Popen([os.path.join(self.bin, "talvorn_ibus_test_window"), title],
+        if qt:
+            env["QT_IM_MODULE"] = "ibus"
+        program = ["/usr/bin/python3", "-B", QT_WINDOW] if qt else \
+            [os.path.join(self.bin, "talvorn_ibus_test_window")]
+        window = subprocess.Popen(program + [title],
                                   env=env, bufsize=0, stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE,
                                   stderr=open(os.path.join(self.root, title + ".log"), "wb"))
@@ -191,9 +212,17 @@ class Desktop:
         return self.ask("text " + widget).replace("\\n", "\n").replace("\\\\", "\\")
 
     def use(self, language):
-        name = "talvorn-" + language.lower().replace(" ", "-")
-        if not wait_until(lambda: self.ibus("engine", name) == "" and
-                          self.ibus("engine").strip() == name, 10):
+        self.use_engine("talvorn-" + language.lower().replace(" ", "-"))
+
+    def use_engine(self, name):
+        """Selects the input method as a user does in a terminal; `ibus engine NAME` must
+        succeed (exit status 0) and print nothing."""
+        def selected():
+            result = subprocess.run(["ibus", "engine", name], env=self.env, capture_output=True,
+                                    text=True, timeout=20)
+            return (result.returncode, result.stdout) == (0, "") and \
+                self.ibus("engine").strip() == name
+        if not wait_until(selected, 10):
             raise RuntimeError("cannot select " + name)
 
     def xdotool(self, *arguments):
@@ -244,7 +273,16 @@ def typed_into(desktop, widget, keys, expected):
     """Types keys into an empty widget; returns its text once it shows the expected one, or
     whatever it shows when it stops changing."""
     desktop.ask("clear " + widget)
+    return keys_into(desktop, widget, keys, expected)
+
+
+def keys_into(desktop, widget, keys, expected):
+    """The same, typed after what the widget holds."""
     desktop.ask("focus " + widget)
+    # Nobody types within a millisecond of moving the focus: IBus needs a round trip to the
+    # client to learn whether the field can report its text (a GTK widget that cannot loses
+    # the capability then).
+    time.sleep(0.05)
     desktop.type_keys(keys)
     last = [None, time.monotonic()]
 
@@ -260,12 +298,11 @@ def typed_into(desktop, widget, keys, expected):
     return desktop.text(widget)
 
 
-def in_every_widget(desktop, failures, language, keys, what, *options):
+def in_every_widget(desktop, failures, language, keys, what, *options, widgets=GTK_WIDGETS):
     desktop.use(language)
     keys += " "
     expected = talvorn_typed(desktop.bin, language, keys, *options)
-    for widget, path in (("view", "surrounding text"), ("entry", "surrounding text"),
-                         ("plain", "preedit")):
+    for widget, path in widgets:
         failures.check(f"{what}: {language} {keys!r} in the {widget} ({path})",
                        typed_into(desktop, widget, keys, expected), expected)
 
@@ -283,6 +320,9 @@ def preedit_committed_on_focus_out(desktop, failures):
     desktop.ask("focus view")
     wait_until(lambda: desktop.text("plain") == expected, 5)
     failures.check("focus out commits the preedit once", desktop.text("plain"), expected)
+    # Chat boxes send on Enter: it must come after the word, once.
+    failures.check("Enter commits the preedit and reaches the widget once",
+                   typed_into(desktop, "plain", "maraaThI\n", expected + "\n"), expected + "\n")
 
 
 def the_menu(desktop, failures):
@@ -338,6 +378,71 @@ def click_inside_a_word(desktop, failures, bin_folder):
     failures.check("a click inside a word", desktop.text("view"), expected)
 
 
+def click_into_an_unfinished_word(desktop, failures, client, language, first, second):
+    """Two words, the second not ended; a click after the first, then k. Qt and LibreOffice
+    send no reset on a click, only the moved cursor: k must begin a word of its own."""
+    desktop.use(language)
+    first_typed = talvorn_typed(desktop.bin, language, first)
+    both = talvorn_typed(desktop.bin, language, first + " " + second)
+    # A pause after the first word, as people make: Qt shows by its report of that word how
+    # it counts, and the second word is typed into the text instead of a preedit.
+    typed_into(desktop, "view", first + " ", first_typed + " ")
+    keys_into(desktop, "view", second, both)
+    x, y = desktop.ask(f"caret view {len(first_typed)}").split()
+    # Two clicks within the double-click time would select the word.
+    time.sleep(0.5)
+    desktop.xdotool("mousemove", x, y, "click", "1")
+    expected = first_typed + talvorn_typed(desktop.bin, language, "k") + both[len(first_typed):]
+    desktop.type_keys("k")
+    wait_until(lambda: desktop.text("view") == expected, 5)
+    failures.check(f"{client}: a click into an unfinished {language} word, then k",
+                   desktop.text("view"), expected)
+
+
+def fresh_windows(desktop, failures):
+    """Windows whose fields never held text: IBus sends nothing of an empty field, and the
+    first word is read before anything ends it (a preedit would not be in the text yet).
+    Then windows whose first keys went through another input method."""
+    main_window = desktop.window
+    word = talvorn_typed(desktop.bin, "Hindi", "hindI")
+    try:
+        for client, qt in (("GTK", False), ("Qt", True)):
+            desktop.switch_to(desktop.open_window(f"Talvorn {client} Empty", qt=qt))
+            desktop.use("Hindi")
+            for widget in ("view", "entry"):
+                failures.check(f"{client}: the first word of an empty {widget}, not ended",
+                               keys_into(desktop, widget, "hindI", word), word)
+            desktop.switch_to(desktop.open_window(f"Talvorn {client} After Another", qt=qt))
+            desktop.use_engine("xkb:us::eng")
+            keys_into(desktop, "view", "ab ", "ab ")
+            desktop.use("Hindi")
+            failures.check(f"{client}: the first word after another input method",
+                           keys_into(desktop, "view", "hindI", "ab " + word), "ab " + word)
+    finally:
+        desktop.switch_to(main_window)
+
+
+def qt_client(desktop, failures):
+    main_window = desktop.window
+    desktop.switch_to(desktop.open_window("Talvorn Qt Test", qt=True))
+    try:
+        for language, keys in QT_WORDS:
+            in_every_widget(desktop, failures, language, keys, "Qt", widgets=QT_WIDGETS)
+        click_into_an_unfinished_word(desktop, failures, "Qt", "Hindi", "namaste", "bhaarat")
+        click_into_an_unfinished_word(desktop, failures, "Qt", "Marathi Modi", "maraaThI",
+                                      "namaskaar")
+        desktop.screenshot(os.path.join(desktop.screenshots, "qt.png"))
+    finally:
+        desktop.switch_to(main_window)
+
+
+def daemon_warnings(desktop, failures):
+    """The component file carries everything IBus expects of it."""
+    with open(os.path.join(desktop.root, "ibus-daemon.log"), errors="replace") as log:
+        critical = [line.strip() for line in log if "CRITICAL" in line]
+    failures.check("ibus-daemon logs no critical warning", critical, [])
+
+
 def settings_menu(desktop, failures, bin_folder):
     """The menu writes the settings file, and the keyboard follows it at once."""
     desktop.use("Hindi")
@@ -384,9 +489,21 @@ def pictures_and_help(desktop, failures, prefix):
             return record.read().split()
 
     wait_until(lambda: len(opened()) >= 2, 5)
-    failures.check("Show keyboard and Help hand their files to xdg-open", opened(), wanted)
+    failures.check("Show keyboard and Help hand their files to xdg-open", opened(),
+                   [wanted[0], "file://" + wanted[1] + "#tamil"])
     failures.check("the picture and the help page are installed",
                    [os.path.isfile(path) for path in wanted], [True, True])
+    # Marathi and Marathi Modi share a picture (it shows both scripts) and a page, which
+    # opens at the language's own section.
+    desktop.use("Marathi Modi")
+    desktop.ask("focus view")
+    desktop.activate_property("ShowKeyboard", False)
+    desktop.activate_property("Help", False)
+    wait_until(lambda: len(opened()) >= 4, 5)
+    folder = os.path.join(prefix, "share", "talvorn")
+    failures.check("Marathi Modi's picture and its section of the help", opened()[2:], [
+        os.path.join(folder, "img", "talvornindic-marathi.gif"),
+        "file://" + os.path.join(folder, "help", "talvornindic-marathi.html") + "#marathi-modi"])
 
 
 def xim_client(desktop, failures):
@@ -397,7 +514,8 @@ def xim_client(desktop, failures):
                                           XMODIFIERS="@im=ibus"))
     # Every XIM key makes a round trip through the XIM server; at 1 or 5 ms between keys
     # GTK's XIM client lets some keys through untranslated or out of order, mostly while the
-    # connection is new. At 20 ms it keeps up.
+    # connection is new. At 20 ms it keeps up on an idle machine, at 40 ms beside other
+    # stages too.
     desktop.key_delay_ms = XIM_KEY_DELAY_MS
     try:
         for language, keys in WORDS[:6]:
@@ -449,11 +567,16 @@ def main():
         stage("Backspace without smart handling", plain_backspace)
         stage("preedit until focus out", preedit_committed_on_focus_out)
         stage("a click inside a word", click_inside_a_word, bin_folder)
+        stage("GTK: a click into an unfinished word", click_into_an_unfinished_word, "GTK",
+              "Hindi", "namaste", "bhaarat")
+        stage("fresh windows", fresh_windows)
+        stage("a Qt 5 client", qt_client)
         stage("the menu", the_menu)
         stage("an XIM client", xim_client)
         stage("the settings menu", settings_menu, bin_folder)
         stage("pictures and help", pictures_and_help, prefix)
         stage("password field", password_field)
+        stage("the daemon's log", daemon_warnings)
         desktop.screenshot(os.path.join(screenshots, "last.png"))
     finally:
         desktop.close()

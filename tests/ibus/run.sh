@@ -1,8 +1,8 @@
 #!/bin/sh
 # End-to-end tests of the IBus input methods: installs the native build into a test
-# prefix, then types into a GTK 3 window on a private X display, through a private D-Bus
-# session and an ibus-daemon that reads the test prefix's component file beside the
-# system's.
+# prefix, then types into a GTK 3 window and a Qt 5 window (tests/linux/qt_test_window.py)
+# on a private X display, through a private D-Bus session and an ibus-daemon that reads
+# the test prefix's component file beside the system's.
 #
 #   tests/ibus/run.sh [BUILD_FOLDER]     (default build/linux)
 #

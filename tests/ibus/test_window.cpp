@@ -7,6 +7,8 @@
 //   preedit plain            the plain widget's preedit
 //   clear WIDGET             empty it; answers "ok"
 //   where view OFFSET        the screen position "X Y" of the middle of that character
+//   caret view OFFSET        the screen position "X Y" where a click puts the caret
+//                            just before that character (OFFSET may be the length)
 //   password entry           make the entry a password field; answers "ok"
 // WIDGET is view, entry or plain. "ready" is printed once the window is shown.
 // The window's title is the first argument, "Talvorn IBus Test" without one.
@@ -141,7 +143,8 @@ GtkWidget* widgetNamed(const std::string& name) {
     return nullptr;
 }
 
-std::string where(int offset) {
+// The middle of the character at this offset, or just inside its leading edge.
+std::string where(int offset, bool middle) {
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
     GtkTextIter iter;
     gtk_text_buffer_get_iter_at_offset(buffer, &iter, offset);
@@ -149,7 +152,7 @@ std::string where(int offset) {
     gtk_text_view_get_iter_location(GTK_TEXT_VIEW(view), &iter, &rectangle);
     int x = 0, y = 0, originX = 0, originY = 0;
     gtk_text_view_buffer_to_window_coords(GTK_TEXT_VIEW(view), GTK_TEXT_WINDOW_WIDGET,
-                                          rectangle.x + rectangle.width / 2,
+                                          rectangle.x + (middle ? rectangle.width / 2 : 1),
                                           rectangle.y + rectangle.height / 2, &x, &y);
     gdk_window_get_origin(gtk_widget_get_window(view), &originX, &originY);
     GtkAllocation allocation;
@@ -184,8 +187,8 @@ void command(const std::string& line) {
         else
             plainText.text.clear(), gtk_widget_queue_draw(plain);
         answer("ok");
-    } else if (verb == "where") {
-        answer(where(std::stoi(rest.substr(rest.find(' ') + 1))));
+    } else if (verb == "where" || verb == "caret") {
+        answer(where(std::stoi(rest.substr(rest.find(' ') + 1)), verb == "where"));
     } else if (verb == "password") {
         gtk_entry_set_input_purpose(GTK_ENTRY(entry), GTK_INPUT_PURPOSE_PASSWORD);
         gtk_entry_set_visibility(GTK_ENTRY(entry), FALSE);

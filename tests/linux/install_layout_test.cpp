@@ -19,5 +19,13 @@ TEST(InstallLayout, InstalledUnderThePrefixOrBesideTheProgramInABuildFolder) {
     EXPECT_EQ(built.keyboardLibrary, "/src/build/bin/TalvornIndic.so");
 }
 
+// Marathi and Marathi Modi share a page with a section for each.
+TEST(InstallLayout, HelpOpensAtTheLanguagesSection) {
+    EXPECT_EQ(helpPageAddress("/usr/share/talvorn/help/talvornindic-marathi.html", u"Marathi Modi"),
+              "file:///usr/share/talvorn/help/talvornindic-marathi.html#marathi-modi");
+    EXPECT_EQ(helpPageAddress("/home/a b/talvornindic-hindi.html", u"Hindi"),
+              "file:///home/a%20b/talvornindic-hindi.html#hindi");
+}
+
 }  // namespace
 }  // namespace talvorn::desktop
