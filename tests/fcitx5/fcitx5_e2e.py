@@ -86,11 +86,6 @@ KNOWN_FAILURES = {
         "Qt has one input context for the window, and fcitx5-qt keeps the text the view "
         "reported last when the focus moves to a widget that reports none: the words take the "
         "path of deletions, which fcitx5-qt converts to UTF-16 against that stale text",
-    "Qt: the word waits in the preedit": "the same stale text: no preedit in the plain widget",
-    "Qt: focus out commits the preedit once": "the same stale text",
-    "Qt: a click inside a word":
-        "Qt sends no reset on a click; the session does not yet see the moved caret in the "
-        "text it reports",
 }
 
 
@@ -527,6 +522,8 @@ def pictures_and_help(desktop, failures, prefix):
                "talvorn-HindiTypingRule" not in keys)
     wanted = [os.path.join(prefix, "share", "talvorn", "img", "talvornindic-tamil.gif"),
               os.path.join(prefix, "share", "talvorn", "help", "talvornindic-tamil.html")]
+    # The help page opens at the language's own section.
+    handed = [wanted[0], "file://" + wanted[1] + "#tamil"]
 
     def opened():
         if not os.path.exists(desktop.opened):
@@ -537,7 +534,7 @@ def pictures_and_help(desktop, failures, prefix):
     for count, key in enumerate(("ShowKeyboard", "Help"), 1):
         desktop.choose(key)
         wait_until(lambda: len(opened()) >= count, 5)
-    failures.check("Show keyboard and Help hand their files to xdg-open", opened(), wanted)
+    failures.check("Show keyboard and Help hand their files to xdg-open", opened(), handed)
     failures.check("the picture and the help page are installed",
                    [os.path.isfile(path) for path in wanted], [True, True])
 
