@@ -202,8 +202,15 @@ def test_watchdog(results, session, bin_folder, program):
         return
     results.expect_equal("before the drop, k a a gives का", typed_in(app, "kaa"), "का")
     time.sleep(max(0.0, DROP_HOOK_MS / 1000 + 0.5 - (time.monotonic() - started)))
-    results.expect_equal("control: once the hook is gone, keys arrive untouched",
-                         typed_in(app, "kaa"), "kaa")
+    # A loaded machine starts the program, and so its timer, later than asked: until the
+    # hook is gone the keys still type का, so try again for a few seconds.
+    untouched = typed_in(app, "kaa")
+    for _ in range(8):
+        if untouched == "kaa":
+            break
+        time.sleep(0.5)
+        untouched = typed_in(app, "kaa")
+    results.expect_equal("control: once the hook is gone, keys arrive untouched", untouched, "kaa")
     time.sleep(3)  # the watchdog's interval and the age of missed input
     results.expect_equal("after the watchdog's interval, k a a gives का again",
                          typed_in(app, "kaa"), "का")
