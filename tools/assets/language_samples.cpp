@@ -37,6 +37,14 @@ constexpr std::string_view kChilluNote =
     "and a zero width joiner, is <kbd>-`</kbd> after the consonant: <kbd>avar-`</kbd> types "
     "{avar-`}.";
 
+constexpr std::string_view kFinalMNote =
+    "Inside a word <kbd>m</kbd> at the end of a syllable types the anusvara (<kbd>TIm</kbd> "
+    "types {TIm}); a vowel or a consonant after it turns it back into the consonant "
+    "(<kbd>TImA</kbd> types {TImA}). For a final consonant with its virama type <kbd>-</kbd> "
+    "after it: <kbd>TIm-</kbd> types {TIm-}, <kbd>sisTam-</kbd> {sisTam-}.";
+constexpr std::string_view kTeluguCandrabinduNote =
+    "The candrabindu is <kbd>M-</kbd>, with the capital M: <kbd>TIM-</kbd> types {TIM-}.";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -70,7 +78,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Kannada",
      "Noto Sans Kannada",
      "ka",
-     {{"kannaDa", "Kannada"}, {"namaskAra", "hello"}, {"nIru", "water"}}},
+     {{"kannaDa", "Kannada"}, {"namaskAra", "hello"}, {"nIru", "water"}},
+     {kFinalMNote}},
     {u"Kashmiri", "Devanagari", kDevanagari, "kA", {{"kAshur", "Kashmiri"}, {"gar", "house"}}},
     {u"Konkani",
      "Devanagari",
@@ -156,7 +165,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Telugu",
      "Noto Sans Telugu",
      "te",
-     {{"telugu", "Telugu"}, {"namaskAraM", "hello"}, {"nILLu", "water"}}},
+     {{"telugu", "Telugu"}, {"namaskAraM", "hello"}, {"nILLu", "water"}},
+     {kFinalMNote, kTeluguCandrabinduNote}},
 };
 
 }  // namespace
