@@ -45,6 +45,11 @@ constexpr std::string_view kFinalMNote =
 constexpr std::string_view kTeluguCandrabinduNote =
     "The candrabindu is <kbd>M-</kbd>, with the capital M: <kbd>TIM-</kbd> types {TIM-}.";
 
+constexpr std::string_view kOdiaYaNote =
+    "After a consonant <kbd>y</kbd> types the ya-phala: <kbd>kya</kbd> types {kya} and "
+    "<kbd>kampyuTar</kbd> {kampyuTar}. At the start of a word and after a vowel it types {y}, and "
+    "<kbd>Y</kbd> types {Y} everywhere; <kbd>kAryya</kbd> types {kAryya}.";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -128,7 +133,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Oriya",
      "o",
      {{"oD*iA", "Odia"}, {"pANi", "water"}},
-     {kOdiaAiAuNote}},
+     {kOdiaAiAuNote, kOdiaYaNote}},
     {u"Punjabi",
      "Gurmukhi",
      "Noto Sans Gurmukhi",
