@@ -280,18 +280,23 @@ INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
 
 INSTANTIATE_TEST_SUITE_P(
     Bodo, DevanagariTyping,
-    ::testing::Values(Case{"apostrophe", u"Bodo", "'", u"\u02BC"},
-                      Case{"plainApostrophe", u"Bodo", "'-", u"'"},
-                      // Inside a word n g and a vowel keep the anusvara before ग.
-                      Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
-                      Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
-                      Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
-                      // o is the inherent vowel.
-                      Case{"kango", u"Bodo", "kango", u"\u0916\u093E\u0902\u0917"},
-                      Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
-                      // None of the shared block.
-                      Case{"noNuktaKey", u"Bodo", "q", u""},
-                      Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
+    ::testing::Values(
+        Case{"apostrophe", u"Bodo", "'", u"\u02BC"}, Case{"plainApostrophe", u"Bodo", "'-", u"'"},
+        // Inside a word n g and a vowel keep the anusvara before ग.
+        Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
+        Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
+        Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
+        // o is the inherent vowel.
+        Case{"kango", u"Bodo", "kango", u"\u0916\u093E\u0902\u0917"},
+        Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
+        // य takes the vowel signs of the vowel keys after it.
+        Case{"faiyw", u"Bodo", "faiyw", u"\u092B\u0948\u092F\u094B"},
+        Case{"ye", u"Bodo", "ye", u"\u092F\u0947"}, Case{"yu", u"Bodo", "yu", u"\u092F\u0941"},
+        Case{"yi", u"Bodo", "yi", u"\u092F\u093F"}, Case{"ya", u"Bodo", "ya", u"\u092F\u093E"},
+        Case{"ywi", u"Bodo", "ywi", u"\u092F\u0948"}, Case{"you", u"Bodo", "you", u"\u092F\u094C"},
+        Case{"yo", u"Bodo", "yo", u"\u092F"}, Case{"Ie", u"Bodo", "Ie", u"\u092F\u0947"},
+        // None of the shared block.
+        Case{"noNuktaKey", u"Bodo", "q", u""}, Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
     screenCaseName);
 
 }  // namespace

@@ -50,6 +50,10 @@ constexpr std::string_view kOdiaYaNote =
     "<kbd>kampyuTar</kbd> {kampyuTar}. At the start of a word and after a vowel it types {y}, and "
     "<kbd>Y</kbd> types {Y} everywhere; <kbd>kAryya</kbd> types {kAryya}.";
 
+constexpr std::string_view kBodoYaNote =
+    "<kbd>y</kbd> (or <kbd>I</kbd>) types the letter {y}, and the vowel keys after it its vowel "
+    "signs: <kbd>ye</kbd> types {ye}, <kbd>yu</kbd> {yu}, <kbd>faiyw</kbd> {faiyw}.";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -63,7 +67,7 @@ const std::vector<LanguageSamples> kSamples = {
      "ba",
      {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}},
      {kOiAuNote}},
-    {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}},
+    {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}, {kBodoYaNote}},
     {u"Dogri",
      "Devanagari",
      kDevanagari,
