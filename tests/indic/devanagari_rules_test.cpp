@@ -28,6 +28,11 @@ const Settings kFullLetters{.fullLetters = true};
 INSTANTIATE_TEST_SUITE_P(
     Hindi, DevanagariTyping,
     ::testing::Values(
+        // The rupee key types the letters inside a word; ₹ where a word starts.
+        Case{"kuRsI", u"Hindi", "kuRsI", u"\u0915\u0941\u0930\u094D\u0938\u0940"},
+        Case{"paRsoM", u"Hindi", "paRsoM", u"\u092A\u0930\u094D\u0938\u094B\u0902"},
+        Case{"RupeeSign", u"Hindi", "Rs", u"\u20B9"},
+        Case{"RupeeSignAfterSpace", u"Hindi", "kA Rs100", u"\u0915\u093E \u20B9\u0967\u0966\u0966"},
         // Anusvar: n or m before a consonant becomes the anusvara inside a word.
         Case{"hindI", u"Hindi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
         Case{"ndIAtWordStart", u"Hindi", "ndI", u"\u0928\u094D\u0926\u0940"},
@@ -135,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Marathi, DevanagariTyping,
     ::testing::Values(Case{"candraA", u"Marathi", "A_", u"\u0972"},
+                      Case{"kuRsI", u"Marathi", "kuRsI", u"\u0915\u0941\u0930\u094D\u0938\u0940"},
                       Case{"hindI", u"Marathi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
                       Case{"hindiRuleIgnored", u"Marathi", "hindI",
                            u"\u0939\u093F\u0902\u0926\u0940", kHindiPanchamakshar},

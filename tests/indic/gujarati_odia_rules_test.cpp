@@ -22,6 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gujarati, GujaratiOdiaScreen,
     ::testing::Values(Case{"GujaratiRupeeSign", u"Gujarati", "Rs-", u"\u0AF1"},
                       Case{"RupeeSignOfBaseTables", u"Gujarati", "Rs", u"\u20B9"},
+                      Case{"kuRsI", u"Gujarati", "kuRsI", u"\u0A95\u0AC1\u0AB0\u0ACD\u0AB8\u0AC0"},
                       // Inside a word a nasal before a consonant is the anusvara.
                       Case{"ank", u"Gujarati", "ank", u"\u0A85\u0A82\u0A95"},
                       Case{"ganga", u"Gujarati", "gangA", u"\u0A97\u0A82\u0A97\u0ABE"},
@@ -39,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Odia, GujaratiOdiaScreen,
     ::testing::Values(
         Case{"AiLengthMark", u"Odia", "kaI_", u"\u0B15\u0B56"},
+        Case{"kuRsI", u"Odia", "kuRsI", u"\u0B15\u0B41\u0B30\u0B4D\u0B38\u0B40"},
+        Case{"RupeeSign", u"Odia", "Rs", u"\u20B9"},
         // a I after a consonant is the inherent vowel and the vowel ଈ.
         Case{"naI", u"Odia", "naI", u"\u0B28\u0B08"},
         Case{"AuLengthMark", u"Odia", "kaU", u"\u0B15\u0B57"},

@@ -24,10 +24,12 @@ INSTANTIATE_TEST_SUITE_P(
         u"Punjabi",
         {Case{"AdiShakti", "@", u"\u262C"}, Case{"DoubledAt", "@@", u"@"},
          Case{"DashedAt", "@-", u"@"}, Case{"EkOnkar", "ON", u"\u0A74"},
-         Case{"Udaat", "q", u"\u0A51"}, Case{"YakashAfterConsonant", "kY", u"\u0A15\u0A75"},
-         Case{"Tippi", "kM", u"\u0A15\u0A70"}, Case{"Addak", "\\", u"\u0A71"},
-         Case{"DoubledBackslash", "\\\\", u"\\"}, Case{"DashedBackslash", "\\-", u"\\"},
-         Case{"BindiOfBaseTables", "k.n", u"\u0A15\u0A02"},
+         // The rupee key types the letters side by side inside a word.
+         Case{"kuRsI", "kuRsI", u"\u0A15\u0A41\u0A5C\u0A38\u0A40"},
+         Case{"RupeeSign", "Rs", u"\u20B9"}, Case{"Udaat", "q", u"\u0A51"},
+         Case{"YakashAfterConsonant", "kY", u"\u0A15\u0A75"}, Case{"Tippi", "kM", u"\u0A15\u0A70"},
+         Case{"Addak", "\\", u"\u0A71"}, Case{"DoubledBackslash", "\\\\", u"\\"},
+         Case{"DashedBackslash", "\\-", u"\\"}, Case{"BindiOfBaseTables", "k.n", u"\u0A15\u0A02"},
          // No avagraha: the dot passes through and a is the vowel.
          Case{"NoAvagraha", ".a", u".\u0A05"}, Case{"KhhaNuktaKey", "kh*", u"\u0A59"},
          Case{"Khha", "Kh", u"\u0A59"}, Case{"GhhaNuktaKey", "g*", u"\u0A5A"},

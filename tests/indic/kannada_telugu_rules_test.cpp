@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Half letters: the virama stays until a vowel sign follows.
         Case{"kaa", u"Kannada", "kaa", u"\u0C95\u0CBE"},
+        Case{"kuRsI", u"Kannada", "kuRsI", u"\u0C95\u0CC1\u0CB0\u0CCD\u0CB8\u0CC0"},
+        Case{"RupeeSign", u"Kannada", "Rs", u"\u20B9"},
         Case{"kta", u"Kannada", "kta", u"\u0C95\u0CCD\u0CA4"},
         // Short e and o are the plain keys, long ones the capitals.
         Case{"e", u"Kannada", "e", u"\u0C8E"}, Case{"E", u"Kannada", "E", u"\u0C8F"},

@@ -67,7 +67,11 @@ Section sectionOf(const std::vector<CRule>& rules) {
     if (hasKind(rules, Vowel)) return Section::Vowel;
     if (hasKind(rules, Consonant) || std::any_of(rules.begin(), rules.end(), isLetterConsonantSign))
         return Section::Consonant;
-    if (std::all_of(rules.begin(), rules.end(), [](const CRule& r) { return r.kind == Symbol; }))
+    // A rule that counts as a symbol to the key after it is listed with the
+    // symbols, whatever it does before (the rupee sign, which inside a word
+    // gives way to the letters).
+    if (std::all_of(rules.begin(), rules.end(),
+                    [](const CRule& r) { return r.kind == Symbol || r.category == Symbol; }))
         return Section::Symbol;
     return Section::Sign;
 }
