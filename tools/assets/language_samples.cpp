@@ -54,6 +54,19 @@ constexpr std::string_view kBodoYaNote =
     "<kbd>y</kbd> (or <kbd>I</kbd>) types the letter {y}, and the vowel keys after it its vowel "
     "signs: <kbd>ye</kbd> types {ye}, <kbd>yu</kbd> {yu}, <kbd>faiyw</kbd> {faiyw}.";
 
+constexpr std::string_view kMalayalamAuNote =
+    "After a consonant <kbd>au</kbd> (or <kbd>ou</kbd>) types the older two-part au sign "
+    "({kau}, as in <kbd>pauran</kbd> {pauran}); <kbd>aU</kbd> types the au length mark alone, "
+    "the sign current text writes ({kaU}, as in <kbd>paUran</kbd> {paUran}).";
+constexpr std::string_view kTamilAuNote =
+    "<kbd>aU</kbd> after a consonant types the au length mark alone ({kaU}), the right-hand "
+    "part of the au sign, for texts that write it on its own; the vowel sign au is "
+    "<kbd>au</kbd> ({kau}).";
+constexpr std::string_view kOdiaAuNote =
+    "<kbd>aU</kbd> after a consonant types the au length mark alone ({kaU}), the part of the au "
+    "sign after its e, for texts that write it on its own (and <kbd>aI_</kbd> the ai length "
+    "mark, {kaI_}); the vowel sign au is <kbd>au</kbd> ({kau}).";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -105,7 +118,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Malayalam",
      "ma",
      {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}},
-     {kChilluNote}},
+     {kChilluNote, kMalayalamAuNote}},
     {u"Manipuri",
      "Bengali",
      kBengali,
@@ -137,7 +150,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Oriya",
      "o",
      {{"oD*iA", "Odia"}, {"pANi", "water"}},
-     {kOdiaAiAuNote, kOdiaYaNote}},
+     {kOdiaAiAuNote, kOdiaYaNote, kOdiaAuNote}},
     {u"Punjabi",
      "Gurmukhi",
      "Noto Sans Gurmukhi",
@@ -169,7 +182,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Tamil",
      "tha",
      {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}},
-     {kTamilSignNote}},
+     {kTamilSignNote, kTamilAuNote}},
     {u"Telugu",
      "Telugu",
      "Noto Sans Telugu",
