@@ -67,6 +67,13 @@ constexpr std::string_view kOdiaAuNote =
     "sign after its e, for texts that write it on its own (and <kbd>aI_</kbd> the ai length "
     "mark, {kaI_}); the vowel sign au is <kbd>au</kbd> ({kau}).";
 
+constexpr std::string_view kGurmukhiNasalNote =
+    "Inside a word <kbd>n</kbd> or <kbd>m</kbd> before a consonant is the bindi after a long "
+    "vowel and after the vowel letters ਉ and ਊ (<kbd>gAndhI</kbd> types {gAndhI}, "
+    "<kbd>AundA</kbd> {AundA}), and the tippi after a short vowel sign (<kbd>panjAbI</kbd> "
+    "types {panjAbI}, <kbd>kund</kbd> {kund}); the bindi keys <kbd>.n</kbd> and <kbd>.m</kbd> "
+    "follow the same rule (<kbd>kiu.n</kbd> types {kiu.n}).";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -156,7 +163,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Gurmukhi",
      "pa",
      {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}},
-     {kGurmukhiClusterNote}},
+     {kGurmukhiClusterNote, kGurmukhiNasalNote}},
     {u"Sanskrit",
      "Devanagari",
      kDevanagari,

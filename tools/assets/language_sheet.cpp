@@ -92,7 +92,10 @@ std::vector<KeyedRules> typedKeysOf(const CIndicEngine& engine) {
     RuleTable rules = engine.rules();
     std::vector<KeyedRules> keys;
     rules.forEach([&](TextView key, std::vector<CRule>& list) {
-        if (!list.empty() && !key.empty())
+        // A key with a character no typing reaches serves context rules only.
+        const bool typable = std::all_of(key.begin(), key.end(),
+                                         [](char16_t unit) { return unit > 32 && unit < 127; });
+        if (!list.empty() && !key.empty() && typable)
             keys.push_back({asciiKey(key), sectionOf(list), hasKind(list, Standalone)});
     });
     std::sort(keys.begin(), keys.end(), [](const KeyedRules& a, const KeyedRules& b) {
