@@ -290,10 +290,33 @@ void addConjunctShortcuts(RuleSink& e, ConjunctShortcuts v) {
     }
 }
 
-void addPunctuation(RuleSink& e, bool literalColon) {
+// The rupee sign stands where a word starts; after a vowel, inside a word,
+// R and s are the letters they type (कुर्सी). There the first rule under Rs
+// holds, which keeps the counts of the word going, where the sign counts
+// nothing (as every symbol does); the context rule then types the letters
+// instead: s again after the virama key, which joins it to R's consonant as
+// a cluster would and keeps the two keys from meeting again. In Tamil the
+// letter after ற is ச (முயற்சி); Gurmukhi, whose consonants stand side by
+// side, keeps the keys apart with one that types nothing.
+// Sora, whose R types nothing and whose rules have no context rule, keeps
+// the sign alone.
+void addRupeeSign(RuleSink& e, Consonants consonants) {
+    if (consonants == Consonants::Sora) {
+        e.addRule(Symbol, Symbol, u"Rs", u"\u20B9", noShift);
+        return;
+    }
+    e.addRule(AfterVowel, Symbol, u"Rs", u"\u20B9", noShift);
+    e.addRule(Symbol, Symbol, u"Rs", u"\u20B9", noShift);
+    ReplaySteps letters = {'-', 's'};
+    if (consonants == Consonants::Tamil) letters = {'-', 'c', 'h'};
+    if (consonants == Consonants::Punjabi) letters = {' ', 's'};
+    e.addContextRule(u"Rs", 1, 1000, 1, 1000, 1, letters);
+}
+
+void addPunctuation(RuleSink& e, bool literalColon, Consonants consonants) {
     e.addRule(Symbol, Symbol, u"|", u"\u0964", noShift);
     e.addRule(Symbol, Symbol, u"||", u"\u0965", noShift);
-    e.addRule(Symbol, Symbol, u"Rs", u"\u20B9", noShift);
+    addRupeeSign(e, consonants);
     e.addRule(Symbol, Symbol, u"+-", u"\u5350", noShift);
     e.addRule(Symbol, Symbol, u"|-", u"|", noShift);
     e.addRule(Symbol, Symbol, u"-_", u"-", noShift);
@@ -355,7 +378,7 @@ void addBaseScriptRules(RuleSink& rules, const Tables& tables, bool digitInEngli
     if (tables.nukta) addNukta(rules);
     addConsonants(rules, tables.consonants);
     addConjunctShortcuts(rules, tables.conjunctShortcuts);
-    addPunctuation(rules, tables.literalColon);
+    addPunctuation(rules, tables.literalColon, tables.consonants);
     addJoiners(rules, tables.virama);
     addDigits(rules, tables.digits, digitInEnglish);
 }

@@ -65,6 +65,14 @@ void addManipuriContextRules(RuleSink& e) {
 void addRBeforeIAfterVowels(RuleSink& e) {
     e.addContextRule(u"aRi,ARi,iRi,IRi,uRi,URi,eRi,oRi,ORi", 0, 1000, 0, 1000, 2, {'D', '*', k0});
     e.addContextRule(u"aRI,ARI,iRI,IRI,uRI,URI,eRI,oRI,ORI", 0, 1000, 0, 1000, 2, {'D', '*', k0});
+    // The same after the keys of the vowel signs that end in "-" or "_", and
+    // after the signs that follow a vowel: candrabindu (M- .n .m), anusvara
+    // (M; not ng, whose keys end .n g, ঁগ), visarga (: H) and khanda ta (t_),
+    // as in কাঁড়ি.
+    e.addContextRule(u"O-Ri,o-Ri,e_Ri,M-Ri,.nRi,.mRi,MRi,:Ri,HRi,t_Ri", 0, 1000, 0, 1000, 2,
+                     {'D', '*', k0});
+    e.addContextRule(u"O-RI,o-RI,e_RI,M-RI,.nRI,.mRI,MRI,:RI,HRI,t_RI", 0, 1000, 0, 1000, 2,
+                     {'D', '*', k0});
 }
 
 void addBengaliScriptRules(RuleSink& e, const RuleContext& context) {

@@ -58,6 +58,20 @@ void addBodoNasalBeforeG(RuleSink& e) {
     e.addContextRule(u"nga,ngA,ngi,nge,ngu,ngw,ngo", 2, 1000, 1, 1000, 3, {'M', k1, k0});
 }
 
+// य, which y and I type as a letter of its own, takes the vowel signs of
+// every vowel key after it, as the base tables' ya and Ia take the aa sign
+// (फैयो, ये, यु, यि); o, the inherent vowel, adds nothing.
+void addBodoYaVowelSigns(RuleSink& e) {
+    e.addRule(Vowel, Vowel, u"yA#IA#ya-#Ia-", u"\u092F\u093E", noShift);
+    e.addRule(Vowel, Vowel, u"yi#Ii", u"\u092F\u093F", noShift);
+    e.addRule(Vowel, Vowel, u"yu#Iu", u"\u092F\u0941", noShift);
+    e.addRule(Vowel, Vowel, u"ye#Ie", u"\u092F\u0947", noShift);
+    e.addRule(Vowel, Vowel, u"ywi#Iwi#yai#Iai", u"\u092F\u0948", noShift);
+    e.addRule(Vowel, Vowel, u"yw#Iw#yw-#Iw-", u"\u092F\u094B", noShift);
+    e.addRule(Vowel, Vowel, u"ywo#Iwo#you#Iou", u"\u092F\u094C", noShift);
+    e.addRule(Vowel, Vowel, u"yo#Io#yo-#Io-", u"\u092F", noShift);
+}
+
 }  // namespace
 
 void addHindiRules(RuleSink& e, const RuleContext& context) {
@@ -127,6 +141,7 @@ void addSindhiRules(RuleSink& e, const RuleContext& context) {
 void addBodoRules(RuleSink& e, const RuleContext&) {
     addModifierApostrophe(e);
     addBodoNasalBeforeG(e);
+    addBodoYaVowelSigns(e);
 }
 
 }  // namespace talvorn

@@ -68,11 +68,17 @@ void addPanchamaksharSet(RuleSink& e) {
     e.addContextRule(u"nkh*,nDh*,mph*", 2, 1000, 2, 2, 4, {'M', k2, k1, k0});
 }
 
-// Nepali: the class nasal for n, the anusvara for m.
+// Nepali: the class nasal for n, the anusvara for m. ञ stands before च and
+// ज; before the aspirates छ and झ, as in the verbs in -न्छ (हुन्छ, जान्छ), n
+// stays न: the h that makes ch or j aspirate takes the keys back and types
+// them again as they are.
 void addNepaliSet(RuleSink& e) {
+    constexpr ReplayStep k3 = ReplayStep::entryKey(3);
     e.addContextRule(u"nk,ng", 2, 1000, 2, 2, 2, {'N', 'G', k0});
-    e.addContextRule(u"nC,nj,nz", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
+    e.addContextRule(u"nC,nj", 2, 1000, 2, 2, 2, {'N', 'Y', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'N', 'Y', k1, k0});
+    e.addContextRule(u"nCh,njh", 2, 1000, 2, 2, 3, {k2, k1, k0});
+    e.addContextRule(u"nchh", 2, 1000, 2, 2, 4, {k3, k2, k1, k0});
     e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
     e.addContextRule(u"mk,mg,mC,mj,mz,mT,mD,mt,md,my,mS,ms", 2, 1000, 2, 2, 2, {'M', k0});
     e.addContextRule(u"mch", 2, 1000, 2, 2, 3, {'M', k1, k0});

@@ -24,6 +24,20 @@ void addOdiaNasalRules(RuleSink& engine) {
     engine.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
 }
 
+// After a consonant y is the ya-phala ୍ୟ, as Odia writes it (କମ୍ପ୍ୟୁଟର): the
+// key is typed again as Y (ୟ), which the virama joins. At the start of a word
+// and after a vowel it stays ଯ. The keys that ask for ଯ in a cluster are
+// typed again as they are: y Y (ଯ୍ୟ) and y* (ଯ଼); a second y after a
+// consonant and y is ଯ and the ya-phala (କାର୍ଯ୍ୟ). Gy is ଜ୍ଞ. After N a typed
+// again Y would make NY (ଞ), so N y has a rule of its own (ପୁଣ୍ୟ).
+void addOdiaYaPhala(RuleSink& engine) {
+    engine.addRule(Consonant, Consonant, u"Ny", u"\u0B23\u0B4D\u0B5F", noShift);
+    engine.addStopEntry(u"Gy,Ny");
+    engine.addContextRule(u"y", 1, 1000, 2, 1000, 1, {'Y'});
+    engine.addContextRule(u"yy", 1, 1000, 3, 1000, 2, {k1, 'Y'});
+    engine.addContextRule(u"yY,y*", 1, 1000, 2, 1000, 2, {k1, k0});
+}
+
 // w is its own letter ୱ, apart from v (ଵ).
 void addOdiaRules(RuleSink& engine, const RuleContext& context) {
     // The ai and au length marks; the ai mark takes a key of its own, since
@@ -37,6 +51,7 @@ void addOdiaRules(RuleSink& engine, const RuleContext& context) {
     engine.removeRule(Consonant, u"w");
     engine.addRule(Consonant, Consonant, u"w", u"\u0B71", noShift);  // wa
     addOdiaNasalRules(engine);
+    addOdiaYaPhala(engine);
 }
 
 }  // namespace talvorn

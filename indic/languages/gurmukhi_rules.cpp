@@ -26,7 +26,15 @@ constexpr auto nasalPairsOfCluster1 = std::to_array<TextView>({u"nc", u"nK", u"m
 constexpr auto longVowelKeys =
     std::to_array<TextView>({u"aa", u"A", u"e", u"I", u"ai", u"o", u"au", u"ou"});
 // Vowel keys after which a nasal is the tippi.
-constexpr auto tippiVowelKeys = std::to_array<TextView>({u"a", u"i", u"u", u"oo", u"U"});
+constexpr auto tippiVowelKeys = std::to_array<TextView>({u"a", u"i"});
+// Vowel keys after which a nasal is the tippi when they type the vowel sign
+// (ਕੁੰਦ) and the bindi when they type the vowel letter (ਆਉਂਦਾ, ਕਿਉਂ, ਊਂਘ).
+constexpr auto uVowelKeys = std::to_array<TextView>({u"u", u"U", u"oo"});
+
+// A key no typing reaches (the typed keys are the printable ones): after a
+// u vowel key typed again, it adds the nasal its vowel takes. Its rules
+// decide by what stands before the vowel, as the vowel's own rules do.
+constexpr char kNasalOfU = '\x7F';
 
 // A vowel key and a pair fit in a key of eight units: at most four each.
 constexpr bool fitsKeyHalf(std::span<const TextView> keys) {
@@ -66,6 +74,15 @@ void addLettersAndSigns(RuleSink& e) {
     e.addRule(ConsonantSign, Consonant, u"Y", u"\u0A75", noShift);  // yakash
 }
 
+// The vowel sign with the tippi after a consonant, the vowel letter with the
+// bindi elsewhere.
+void addNasalsOfU(RuleSink& e) {
+    e.addRule(VowelSign, VowelSign, u"u\x7F", u"\u0A41\u0A70", noShift);
+    e.addRule(Vowel, Vowel, u"u\x7F", u"\u0A09\u0A02", noShift);
+    e.addRule(VowelSign, VowelSign, u"U\x7F#oo\x7F", u"\u0A42\u0A70", noShift);
+    e.addRule(Vowel, Vowel, u"U\x7F#oo\x7F", u"\u0A0A\u0A02", noShift);
+}
+
 // A replayed ".", "n" is the bindi; a replayed "M" is the tippi.
 void addNasalBeforeConsonant(RuleSink& e) {
     for (TextView vowel : longVowelKeys) {
@@ -80,11 +97,37 @@ void addNasalBeforeConsonant(RuleSink& e) {
         addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'M', k0});
         addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'M', k0});
     }
+    // The u vowel keys, the nasal and the consonant are taken back; the vowel
+    // is typed again as it was, then the nasal it takes, then the consonant.
+    constexpr ReplayStep k3 = ReplayStep::entryKey(3);
+    for (TextView vowel : uVowelKeys) {
+        const int16_t rollback = int16_t(vowel.size() + 2);
+        const ReplaySteps replay =
+            vowel.size() == 1 ? ReplaySteps{k2, kNasalOfU, k0} : ReplaySteps{k3, k2, kNasalOfU, k0};
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, rollback, replay);
+        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, rollback, replay);
+    }
 }
 
+// After the u vowel keys the explicit bindi is the tippi after a consonant
+// and stays the bindi after the vowel letters: the vowel is typed again
+// with the nasal it takes.
 void addExplicitBindiAsTippi(RuleSink& e) {
-    e.addContextRule(u"a.n,a.m,i.n,i.m,u.n,u.m,U.n,U.m", 1, 1000, 1, 1000, 2, {'M'});
-    e.addContextRule(u"oo.n,oo.m", 1, 1000, 1, 1000, 2, {'M'});
+    constexpr ReplayStep k3 = ReplayStep::entryKey(3);
+    e.addContextRule(u"a.n,a.m,i.n,i.m", 1, 1000, 1, 1000, 2, {'M'});
+    e.addContextRule(u"u.n,u.m,U.n,U.m", 1, 1000, 1, 1000, 3, {k2, kNasalOfU});
+    e.addContextRule(u"oo.n,oo.m", 1, 1000, 1, 1000, 4, {k3, k2, kNasalOfU});
+}
+
+// A consonant doubled after u or U and a nasal: the nasal rule took the
+// vowel back with the consonant, so the addak types the vowel again before
+// itself (ਕੁੱਪ, as the addak after the other vowels leaves it).
+void addAddakAfterNasalOfU(RuleSink& e) {
+    constexpr ReplayStep k3 = ReplayStep::entryKey(3);
+    e.addContextRule(u"unkk,ungg,unjj,unTT,unDD,untt,undd,umpp,unll,unss", 2, 1000, 2, 2, 4,
+                     {k3, '\\', k0});
+    e.addContextRule(u"Unkk,Ungg,Unjj,UnTT,UnDD,Untt,Undd,Umpp,Unll,Unss", 2, 1000, 2, 2, 4,
+                     {k3, '\\', k0});
 }
 
 // An aspirate is doubled by typing it twice: its first key is replayed after
@@ -118,8 +161,10 @@ void addConsonantsWithoutVirama(RuleSink& e, const RuleContext& context) {
 void addPunjabiRules(RuleSink& engine, const RuleContext& context) {
     addConsonantsWithoutVirama(engine, context);
     addLettersAndSigns(engine);
+    addNasalsOfU(engine);
     addNasalBeforeConsonant(engine);
     addExplicitBindiAsTippi(engine);
+    addAddakAfterNasalOfU(engine);
     addAddak(engine);
 }
 

@@ -48,8 +48,25 @@ void addKannadaPanchamaksharRules(RuleSink& e) {
     e.addContextRule(u"nT,nD", 2, 1000, 2, 2, 2, {'N', k0});
 }
 
+// The virama key after the anusvara that m became gives m and the virama
+// (ಟೀಮ್, టీమ్), as at the start of a word. In Kannada the key has no rule
+// after the anusvara, so its state counts nothing (cluster 0); in Telugu the
+// anusvara and "-" are the candrabindu key M- (the cluster of the syllable
+// before, 1 or 2), which a typed M- still is, as the context rule sees the
+// typed m. Where m already is a consonant the keys are typed again as they
+// were, except after a doubled m, whose rule took the first m back too, and
+// after the anusvara key .m.
+void addFinalMWithVirama(RuleSink& e) {
+    e.addStopEntry(u"mm-,.m-");
+    e.addContextRule(u"m-", 0, 1000, 0, 2, 2, {k1, k0});
+    // After a vowel, m and the hyphen key -_ stay the anusvara and a hyphen (ಟೀಂ-).
+    e.addContextRule(u"am-_,Am-_,im-_,Im-_,um-_,Um-_,em-_,Em-_,om-_,Om-_", 0, 1000, 0, 1000, 3,
+                     {'.', 'm', '-', '_'});
+}
+
 void addKannadaNasalRules(RuleSink& e, TextView typingRule) {
     e.addContextRule(u"m", 2, 1000, 1, 1, 1, {'M'});
+    addFinalMWithVirama(e);
     if (typingRule == u"Anusvar") {
         addKannadaAnusvarRules(e);
     } else if (typingRule == u"Panchamakshar") {
@@ -85,6 +102,7 @@ void addTeluguRules(RuleSink& e, const RuleContext&) {
     e.addRule(Symbol, Symbol, u"@-#@@", u"@", noShift);
 
     e.addContextRule(u"m", 2, 1000, 1, 1, 1, {'M'});
+    addFinalMWithVirama(e);
     e.addContextRule(u"nk,ng,nC,nj,nz,nT,nD,nt,nd,nl,nS,ns,mp,mf,mb,mv", 2, 1000, 2, 2, 2,
                      {'M', k0});
     e.addContextRule(u"nch", 2, 1000, 2, 2, 3, {'M', k1, k0});

@@ -57,6 +57,16 @@ std::vector<Case> sharedMarks(const std::u16string& language) {
         // after a consonant and at the start of a word.
         {"baRi", language, "baRi", u"\u09AC\u09BE\u09DC\u09BF"},
         {"gaRI", language, "gaRI", u"\u0997\u09BE\u09DC\u09C0"},
+        // Also after the candrabindu, anusvara, visarga and khanda ta.
+        {"kaMRi", language, "ka.mRi", u"\u0995\u09BE\u0981\u09DC\u09BF"},
+        {"kaMRI", language, "ka.mRI", u"\u0995\u09BE\u0981\u09DC\u09C0"},
+        {"kaCandrabinduRi", language, "kaM-Ri", u"\u0995\u09BE\u0981\u09DC\u09BF"},
+        {"kaAnusvaraRi", language, "kaMRi", u"\u0995\u09BE\u0982\u09DC\u09BF"},
+        {"kaVisargaRi", language, "ka:Ri", u"\u0995\u09BE\u0983\u09DC\u09BF"},
+        {"kaKhandaTaRi", language, "kat_Ri", u"\u0995\u09BE\u09CE\u09DC\u09BF"},
+        {"keRi", language, "ke_Ri", u"\u0995\u09C7\u09DC\u09BF"},
+        // .n g is ঁ and গ, whose i is the vocalic r sign.
+        {"kaCandrabinduGRi", language, "ka.ngRi", u"\u0995\u09BE\u0981\u0997\u09C3"},
         {"RiAfterInherentVowel", language, "boRi", u"\u09AC\u09DC\u09BF"},
         {"vocalicRSign", language, "kRi", u"\u0995\u09C3"},
         {"vocalicRAtWordStart", language, "Ri", u"\u098B"},

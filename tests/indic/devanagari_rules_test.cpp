@@ -28,6 +28,11 @@ const Settings kFullLetters{.fullLetters = true};
 INSTANTIATE_TEST_SUITE_P(
     Hindi, DevanagariTyping,
     ::testing::Values(
+        // The rupee key types the letters inside a word; ₹ where a word starts.
+        Case{"kuRsI", u"Hindi", "kuRsI", u"\u0915\u0941\u0930\u094D\u0938\u0940"},
+        Case{"paRsoM", u"Hindi", "paRsoM", u"\u092A\u0930\u094D\u0938\u094B\u0902"},
+        Case{"RupeeSign", u"Hindi", "Rs", u"\u20B9"},
+        Case{"RupeeSignAfterSpace", u"Hindi", "kA Rs100", u"\u0915\u093E \u20B9\u0967\u0966\u0966"},
         // Anusvar: n or m before a consonant becomes the anusvara inside a word.
         Case{"hindI", u"Hindi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
         Case{"ndIAtWordStart", u"Hindi", "ndI", u"\u0928\u094D\u0926\u0940"},
@@ -113,6 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"amk", u"Nepali", "amk", u"\u0905\u0902\u0915"},
         Case{"anch", u"Nepali", "anch", u"\u0905\u091E\u094D\u091A"},
         Case{"amch", u"Nepali", "amch", u"\u0905\u0902\u091A"},
+        // ञ before च and ज; n stays न before the aspirates छ and झ.
+        Case{"pAnch", u"Nepali", "pAnch", u"\u092A\u093E\u091E\u094D\u091A"},
+        Case{"anj", u"Nepali", "anj", u"\u0905\u091E\u094D\u091C"},
+        Case{"jAnchh", u"Nepali", "jAnchh", u"\u091C\u093E\u0928\u094D\u091B"},
+        Case{"khAnchhu", u"Nepali", "khAnchhu", u"\u0916\u093E\u0928\u094D\u091B\u0941"},
+        Case{"hunchh", u"Nepali", "hunchh", u"\u0939\u0941\u0928\u094D\u091B"},
+        Case{"jAnCh", u"Nepali", "jAnCh", u"\u091C\u093E\u0928\u094D\u091B"},
+        Case{"jhanjhaT", u"Nepali", "jhanjhaT", u"\u091D\u0928\u094D\u091D\u091F"},
+        Case{"jhanzaT", u"Nepali", "jhanzaT", u"\u091D\u0928\u094D\u091D\u091F"},
         Case{"ghanTA", u"Nepali", "ghanTA", u"\u0918\u0923\u094D\u091F\u093E"},
         Case{"amy", u"Nepali", "amy", u"\u0905\u0902\u092F"},
         Case{"andNotRewritten", u"Nepali", "and", u"\u0905\u0928\u094D\u0926"},
@@ -126,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Marathi, DevanagariTyping,
     ::testing::Values(Case{"candraA", u"Marathi", "A_", u"\u0972"},
+                      Case{"kuRsI", u"Marathi", "kuRsI", u"\u0915\u0941\u0930\u094D\u0938\u0940"},
                       Case{"hindI", u"Marathi", "hindI", u"\u0939\u093F\u0902\u0926\u0940"},
                       Case{"hindiRuleIgnored", u"Marathi", "hindI",
                            u"\u0939\u093F\u0902\u0926\u0940", kHindiPanchamakshar},
@@ -271,18 +286,23 @@ INSTANTIATE_TEST_SUITE_P(Sindhi, DevanagariTyping,
 
 INSTANTIATE_TEST_SUITE_P(
     Bodo, DevanagariTyping,
-    ::testing::Values(Case{"apostrophe", u"Bodo", "'", u"\u02BC"},
-                      Case{"plainApostrophe", u"Bodo", "'-", u"'"},
-                      // Inside a word n g and a vowel keep the anusvara before ग.
-                      Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
-                      Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
-                      Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
-                      // o is the inherent vowel.
-                      Case{"kango", u"Bodo", "kango", u"\u0916\u093E\u0902\u0917"},
-                      Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
-                      // None of the shared block.
-                      Case{"noNuktaKey", u"Bodo", "q", u""},
-                      Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
+    ::testing::Values(
+        Case{"apostrophe", u"Bodo", "'", u"\u02BC"}, Case{"plainApostrophe", u"Bodo", "'-", u"'"},
+        // Inside a word n g and a vowel keep the anusvara before ग.
+        Case{"kanga", u"Bodo", "kanga", u"\u0916\u093E\u0902\u0917\u093E"},
+        Case{"kangi", u"Bodo", "kangi", u"\u0916\u093E\u0902\u0917\u093F"},
+        Case{"kangw", u"Bodo", "kangw", u"\u0916\u093E\u0902\u0917\u094B"},
+        // o is the inherent vowel.
+        Case{"kango", u"Bodo", "kango", u"\u0916\u093E\u0902\u0917"},
+        Case{"ngaAtWordStart", u"Bodo", "nga", u"\u0902\u0906"},
+        // य takes the vowel signs of the vowel keys after it.
+        Case{"faiyw", u"Bodo", "faiyw", u"\u092B\u0948\u092F\u094B"},
+        Case{"ye", u"Bodo", "ye", u"\u092F\u0947"}, Case{"yu", u"Bodo", "yu", u"\u092F\u0941"},
+        Case{"yi", u"Bodo", "yi", u"\u092F\u093F"}, Case{"ya", u"Bodo", "ya", u"\u092F\u093E"},
+        Case{"ywi", u"Bodo", "ywi", u"\u092F\u0948"}, Case{"you", u"Bodo", "you", u"\u092F\u094C"},
+        Case{"yo", u"Bodo", "yo", u"\u092F"}, Case{"Ie", u"Bodo", "Ie", u"\u092F\u0947"},
+        // None of the shared block.
+        Case{"noNuktaKey", u"Bodo", "q", u""}, Case{"noAbbreviationSign", u"Bodo", "@", u"@"}),
     screenCaseName);
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST(DevanagariSharedBlock, HindiTablesHoldTheirKnownNumberOfRules) {
     size_t rules = 0;
     // forEach is only offered on a writable table; nothing is changed here.
     engine->rules().forEach([&](TextView, const RuleTable::List& list) { rules += list.size(); });
-    EXPECT_EQ(rules, 173u);
+    EXPECT_EQ(rules, 174u);  // Rs holds the rupee sign after a vowel too
     EXPECT_EQ(engine->rules().keyCount(), 145u);
-    EXPECT_EQ(engine->contextRules().keyCount(), 24u);
+    EXPECT_EQ(engine->contextRules().keyCount(), 25u);  // and Rs the letters inside a word
 }
 
 }  // namespace

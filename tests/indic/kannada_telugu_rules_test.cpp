@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Half letters: the virama stays until a vowel sign follows.
         Case{"kaa", u"Kannada", "kaa", u"\u0C95\u0CBE"},
+        Case{"kuRsI", u"Kannada", "kuRsI", u"\u0C95\u0CC1\u0CB0\u0CCD\u0CB8\u0CC0"},
+        Case{"RupeeSign", u"Kannada", "Rs", u"\u20B9"},
         Case{"kta", u"Kannada", "kta", u"\u0C95\u0CCD\u0CA4"},
         // Short e and o are the plain keys, long ones the capitals.
         Case{"e", u"Kannada", "e", u"\u0C8E"}, Case{"E", u"Kannada", "E", u"\u0C8F"},
@@ -71,6 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mBeforeConsonant", u"Kannada", "amka", u"\u0C85\u0CAE\u0CCD\u0C95"},
         Case{"mDoubled", u"Kannada", "amma", u"\u0C85\u0CAE\u0CCD\u0CAE"},
         Case{"mAfterSpace", u"Kannada", "a ma", u"\u0C85 \u0CAE"},
+        // The virama key after the anusvara of m gives m and the virama.
+        Case{"TIm", u"Kannada", "TIm-", u"\u0C9F\u0CC0\u0CAE\u0CCD"},
+        Case{"rUm", u"Kannada", "rUm-", u"\u0CB0\u0CC2\u0CAE\u0CCD"},
+        Case{"sisTam", u"Kannada", "sisTam-", u"\u0CB8\u0CBF\u0CB8\u0CCD\u0C9F\u0CAE\u0CCD"},
+        Case{"TImFullLetters", u"Kannada", "TIm-", u"\u0C9F\u0CC0\u0CAE\u0CCD", fullLetters},
+        Case{"TImAnusvaraStays", u"Kannada", "TIm", u"\u0C9F\u0CC0\u0C82"},
+        Case{"mViramaZwnj", u"Kannada", "TIm---", u"\u0C9F\u0CC0\u0CAE\u0CCD\u200C"},
+        Case{"mmVirama", u"Kannada", "amm-", u"\u0C85\u0CAE\u0CCD\u0CAE\u0CCD"},
+        Case{"AnusvaraKeyThenDash", u"Kannada", "a.m-", u"\u0C85\u0C82-"},
+        // m and the hyphen key stay the anusvara and a hyphen.
+        Case{"mHyphen", u"Kannada", "TIm-_lIDar",
+             u"\u0C9F\u0CC0\u0C82-\u0CB2\u0CC0\u0CA1\u0CB0\u0CCD"},
         // Anusvar: n before a consonant is the anusvara; p, f, b keep it for m.
         Case{"nk", u"Kannada", "anka", u"\u0C85\u0C82\u0C95"},
         Case{"nch", u"Kannada", "ancha", u"\u0C85\u0C82\u0C9A"},
@@ -137,6 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"mBeforeVowel", u"Telugu", "ama", u"\u0C05\u0C2E"},
         Case{"mAtWordStart", u"Telugu", "ma", u"\u0C2E"},
         Case{"mBeforeConsonant", u"Telugu", "amka", u"\u0C05\u0C2E\u0C4D\u0C15"},
+        // The virama key after the anusvara of m gives m and the virama; the
+        // candrabindu key M- stays.
+        Case{"TIm", u"Telugu", "TIm-", u"\u0C1F\u0C40\u0C2E\u0C4D"},
+        Case{"rUm", u"Telugu", "rUm-", u"\u0C30\u0C42\u0C2E\u0C4D"},
+        Case{"sisTam", u"Telugu", "sisTam-", u"\u0C38\u0C3F\u0C38\u0C4D\u0C1F\u0C2E\u0C4D"},
+        Case{"TImFullLetters", u"Telugu", "TIm-", u"\u0C1F\u0C40\u0C2E\u0C4D", fullLetters},
+        Case{"Candrabindu", u"Telugu", "TIM-", u"\u0C1F\u0C40\u0C01"},
+        Case{"mmVirama", u"Telugu", "amm-", u"\u0C05\u0C2E\u0C4D\u0C2E\u0C4D"},
+        Case{"mHyphen", u"Telugu", "TIm-_", u"\u0C1F\u0C40\u0C02-"},
         Case{"mp", u"Telugu", "ampa", u"\u0C05\u0C02\u0C2A"},
         Case{"nk", u"Telugu", "anka", u"\u0C05\u0C02\u0C15"},
         Case{"nch", u"Telugu", "ancha", u"\u0C05\u0C02\u0C1A"},

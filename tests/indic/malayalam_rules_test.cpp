@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(inLanguage(
         u"Malayalam",
         {Case{"tta", "ta", u"\u0D31\u0D4D\u0D31"},
-         Case{"ttHalfLetter", "t", u"\u0D31\u0D4D\u0D31\u0D4D"},
+         Case{"kuRsI", "kuRsI", u"\u0D15\u0D41\u0D30\u0D4D\u0D38\u0D40"},
+         Case{"RupeeSign", "Rs", u"\u20B9"}, Case{"ttHalfLetter", "t", u"\u0D31\u0D4D\u0D31\u0D4D"},
          Case{"ttFullLetters", "t", u"\u0D31\u0D4D\u0D31", fullLetters},
          Case{"nRa", "nRa", u"\u0D28\u0D4D\u0D31"},
          Case{"nRaAfterChillu", "anRa", u"\u0D05\u0D28\u0D4D\u0D31"},

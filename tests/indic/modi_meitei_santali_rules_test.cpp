@@ -21,6 +21,8 @@ INSTANTIATE_TEST_SUITE_P(
     MarathiModi, OwnScriptScreen,
     ::testing::Values(
         Case{"danda", u"Marathi Modi", "|", u"\U00011641"},
+        Case{"kuRsI", u"Marathi Modi", "kuRsI",
+             u"\U0001160E\U00011633\U00011628\U0001163F\U0001162D\U00011632"},
         Case{"doubleDanda", u"Marathi Modi", "||", u"\U00011642"},
         Case{"literalBar", u"Marathi Modi", "|-", u"|"},
         Case{"abbreviationSign", u"Marathi Modi", "@", u"\U00011643"},

@@ -114,6 +114,29 @@ std::string joinerAdvice(const LanguageSheet& sheet) {
            "the Latin characters.</p>\n";
 }
 
+// What the second key of a letter does besides: R types र like r, but R
+// before i types the vocalic r.
+std::string runInAdvice(const LanguageSheet& sheet) {
+    if (sheet.runIns.empty()) return {};
+    std::string out =
+        "<p>Where a letter has two keys, the first one listed types it wherever it stands; the "
+        "other also begins longer keys that type something else:";
+    for (size_t i = 0; i < sheet.runIns.size(); ++i) {
+        const LanguageSheet::RunIn& runIn = sheet.runIns[i];
+        out += std::string(i == 0 ? " " : "; ") + "<kbd>" + escaped(runIn.key) + "</kbd> types " +
+               escaped(runIn.letter) + " too, but";
+        for (size_t k = 0; k < runIn.longer.size(); ++k) {
+            const bool last = k + 1 == runIn.longer.size();
+            out += std::string(k == 0 ? " "
+                               : last ? " and "
+                                      : ", ") +
+                   "<kbd>" + escaped(runIn.longer[k].first) + "</kbd> types " +
+                   escaped(runIn.longer[k].second);
+        }
+    }
+    return out + ".</p>\n";
+}
+
 std::string silentLetterAdvice(const LanguageSheet& sheet) {
     if (sheet.silentLetters.empty()) return {};
     std::string out = "<p>These letters type nothing on their own; they begin longer keys:";
@@ -153,7 +176,7 @@ std::string sheetSection(const LanguageSheet& sheet, bool withPicture) {
             "types the vowel sign.</p>\n" +
             vowelTable(sheet);
     out += "<h3>Consonants</h3>\n" + consonantAdvice(sheet) + silentLetterAdvice(sheet) +
-           pairTable(sheet.consonants, kConsonantColumns, "Letter");
+           pairTable(sheet.consonants, kConsonantColumns, "Letter") + runInAdvice(sheet);
     if (!sheet.signs.empty()) out += "<h3>Signs</h3>\n" + signTable(sheet);
     out += "<h3>Conjuncts</h3>\n" + conjunctAdvice(sheet);
     if (!sheet.conjuncts.empty()) out += pairTable(sheet.conjuncts, kConsonantColumns, "Conjunct");

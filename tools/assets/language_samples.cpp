@@ -37,6 +37,43 @@ constexpr std::string_view kChilluNote =
     "and a zero width joiner, is <kbd>-`</kbd> after the consonant: <kbd>avar-`</kbd> types "
     "{avar-`}.";
 
+constexpr std::string_view kFinalMNote =
+    "Inside a word <kbd>m</kbd> at the end of a syllable types the anusvara (<kbd>TIm</kbd> "
+    "types {TIm}); a vowel or a consonant after it turns it back into the consonant "
+    "(<kbd>TImA</kbd> types {TImA}). For a final consonant with its virama type <kbd>-</kbd> "
+    "after it: <kbd>TIm-</kbd> types {TIm-}, <kbd>sisTam-</kbd> {sisTam-}.";
+constexpr std::string_view kTeluguCandrabinduNote =
+    "The candrabindu is <kbd>M-</kbd>, with the capital M: <kbd>TIM-</kbd> types {TIM-}.";
+
+constexpr std::string_view kOdiaYaNote =
+    "After a consonant <kbd>y</kbd> types the ya-phala: <kbd>kya</kbd> types {kya} and "
+    "<kbd>kampyuTar</kbd> {kampyuTar}. At the start of a word and after a vowel it types {y}, and "
+    "<kbd>Y</kbd> types {Y} everywhere; <kbd>kAryya</kbd> types {kAryya}.";
+
+constexpr std::string_view kBodoYaNote =
+    "<kbd>y</kbd> (or <kbd>I</kbd>) types the letter {y}, and the vowel keys after it its vowel "
+    "signs: <kbd>ye</kbd> types {ye}, <kbd>yu</kbd> {yu}, <kbd>faiyw</kbd> {faiyw}.";
+
+constexpr std::string_view kMalayalamAuNote =
+    "After a consonant <kbd>au</kbd> (or <kbd>ou</kbd>) types the older two-part au sign "
+    "({kau}, as in <kbd>pauran</kbd> {pauran}); <kbd>aU</kbd> types the au length mark alone, "
+    "the sign current text writes ({kaU}, as in <kbd>paUran</kbd> {paUran}).";
+constexpr std::string_view kTamilAuNote =
+    "<kbd>aU</kbd> after a consonant types the au length mark alone ({kaU}), the right-hand "
+    "part of the au sign, for texts that write it on its own; the vowel sign au is "
+    "<kbd>au</kbd> ({kau}).";
+constexpr std::string_view kOdiaAuNote =
+    "<kbd>aU</kbd> after a consonant types the au length mark alone ({kaU}), the part of the au "
+    "sign after its e, for texts that write it on its own (and <kbd>aI_</kbd> the ai length "
+    "mark, {kaI_}); the vowel sign au is <kbd>au</kbd> ({kau}).";
+
+constexpr std::string_view kGurmukhiNasalNote =
+    "Inside a word <kbd>n</kbd> or <kbd>m</kbd> before a consonant is the bindi after a long "
+    "vowel and after the vowel letters ਉ and ਊ (<kbd>gAndhI</kbd> types {gAndhI}, "
+    "<kbd>AundA</kbd> {AundA}), and the tippi after a short vowel sign (<kbd>panjAbI</kbd> "
+    "types {panjAbI}, <kbd>kund</kbd> {kund}); the bindi keys <kbd>.n</kbd> and <kbd>.m</kbd> "
+    "follow the same rule (<kbd>kiu.n</kbd> types {kiu.n}).";
+
 const std::vector<LanguageSamples> kSamples = {
     {u"Assamese",
      "Bengali",
@@ -50,7 +87,7 @@ const std::vector<LanguageSamples> kSamples = {
      "ba",
      {{"bangla", "Bengali"}, {"pani", "water"}, {"kolokata", "Kolkata"}, {"ami", "I"}},
      {kOiAuNote}},
-    {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}},
+    {u"Bodo", "Devanagari", kDevanagari, "bw", {{"bwrw", "Boro"}, {"dwi", "water"}}, {kBodoYaNote}},
     {u"Dogri",
      "Devanagari",
      kDevanagari,
@@ -70,7 +107,8 @@ const std::vector<LanguageSamples> kSamples = {
      "Kannada",
      "Noto Sans Kannada",
      "ka",
-     {{"kannaDa", "Kannada"}, {"namaskAra", "hello"}, {"nIru", "water"}}},
+     {{"kannaDa", "Kannada"}, {"namaskAra", "hello"}, {"nIru", "water"}},
+     {kFinalMNote}},
     {u"Kashmiri", "Devanagari", kDevanagari, "kA", {{"kAshur", "Kashmiri"}, {"gar", "house"}}},
     {u"Konkani",
      "Devanagari",
@@ -87,7 +125,7 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Malayalam",
      "ma",
      {{"malayALaM", "Malayalam"}, {"namaskAraM", "hello"}, {"veLLaM", "water"}},
-     {kChilluNote}},
+     {kChilluNote, kMalayalamAuNote}},
     {u"Manipuri",
      "Bengali",
      kBengali,
@@ -119,13 +157,13 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Oriya",
      "o",
      {{"oD*iA", "Odia"}, {"pANi", "water"}},
-     {kOdiaAiAuNote}},
+     {kOdiaAiAuNote, kOdiaYaNote, kOdiaAuNote}},
     {u"Punjabi",
      "Gurmukhi",
      "Noto Sans Gurmukhi",
      "pa",
      {{"panjAbI", "Punjabi"}, {"pANI", "water"}, {"ghar", "house"}},
-     {kGurmukhiClusterNote}},
+     {kGurmukhiClusterNote, kGurmukhiNasalNote}},
     {u"Sanskrit",
      "Devanagari",
      kDevanagari,
@@ -151,12 +189,13 @@ const std::vector<LanguageSamples> kSamples = {
      "Noto Sans Tamil",
      "tha",
      {{"thamizh", "Tamil"}, {"vaNakkam", "hello"}, {"thaNNIr", "water"}},
-     {kTamilSignNote}},
+     {kTamilSignNote, kTamilAuNote}},
     {u"Telugu",
      "Telugu",
      "Noto Sans Telugu",
      "te",
-     {{"telugu", "Telugu"}, {"namaskAraM", "hello"}, {"nILLu", "water"}}},
+     {{"telugu", "Telugu"}, {"namaskAraM", "hello"}, {"nILLu", "water"}},
+     {kFinalMNote, kTeluguCandrabinduNote}},
 };
 
 }  // namespace

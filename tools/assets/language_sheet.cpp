@@ -67,7 +67,11 @@ Section sectionOf(const std::vector<CRule>& rules) {
     if (hasKind(rules, Vowel)) return Section::Vowel;
     if (hasKind(rules, Consonant) || std::any_of(rules.begin(), rules.end(), isLetterConsonantSign))
         return Section::Consonant;
-    if (std::all_of(rules.begin(), rules.end(), [](const CRule& r) { return r.kind == Symbol; }))
+    // A rule that counts as a symbol to the key after it is listed with the
+    // symbols, whatever it does before (the rupee sign, which inside a word
+    // gives way to the letters).
+    if (std::all_of(rules.begin(), rules.end(),
+                    [](const CRule& r) { return r.kind == Symbol || r.category == Symbol; }))
         return Section::Symbol;
     return Section::Sign;
 }
@@ -88,7 +92,10 @@ std::vector<KeyedRules> typedKeysOf(const CIndicEngine& engine) {
     RuleTable rules = engine.rules();
     std::vector<KeyedRules> keys;
     rules.forEach([&](TextView key, std::vector<CRule>& list) {
-        if (!list.empty() && !key.empty())
+        // A key with a character no typing reaches serves context rules only.
+        const bool typable = std::all_of(key.begin(), key.end(),
+                                         [](char16_t unit) { return unit > 32 && unit < 127; });
+        if (!list.empty() && !key.empty() && typable)
             keys.push_back({asciiKey(key), sectionOf(list), hasKind(list, Standalone)});
     });
     std::sort(keys.begin(), keys.end(), [](const KeyedRules& a, const KeyedRules& b) {
@@ -182,6 +189,55 @@ void addRuleRows(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
         row.note = row.alone == u"\u200C" ? "zero width non-joiner" : "zero width joiner";
 }
 
+// The longer keys that begin with one key of a row and type something else
+// than the row's other keys followed by the same keys (Ri is no र followed
+// by i, as ri is), leaving out the row's own keys and its letter again.
+std::vector<std::pair<std::string, Text>> longerKeysOf(const std::string& key, const SheetRow& row,
+                                                       const std::vector<KeyedRules>& keys,
+                                                       const LineTypist& typist) {
+    std::vector<std::pair<std::string, Text>> longer;
+    for (const KeyedRules& each : keys) {
+        if (each.key.size() <= key.size() || each.key.compare(0, key.size(), key) != 0) continue;
+        const std::string rest = each.key.substr(key.size());
+        // An h after a consonant key is its aspirate all over the keyboard.
+        if (rest == "h") continue;
+        if (std::find(row.keys.begin(), row.keys.end(), each.key) != row.keys.end()) continue;
+        const Text typed = typist.typed(each.key);
+        if (typed == row.alone) continue;
+        const bool differs =
+            std::all_of(row.keys.begin(), row.keys.end(), [&](const std::string& other) {
+                return other == key || typist.typed(other + rest) != typed;
+            });
+        if (differs) longer.push_back({each.key, typed});
+    }
+    return longer;
+}
+
+// A row whose keys type the same letter lists first the keys that type it
+// wherever they stand; a key that also begins longer keys comes after them.
+// When no key of the row works everywhere, the row stays as it was.
+void orderRunIns(LanguageSheet& sheet, std::vector<SheetRow>& rows,
+                 const std::vector<KeyedRules>& keys, const LineTypist& typist) {
+    for (SheetRow& row : rows) {
+        if (row.keys.size() < 2) continue;
+        std::vector<std::string> ordered;
+        std::vector<LanguageSheet::RunIn> runIns;
+        for (const std::string& key : row.keys) {
+            auto longer = longerKeysOf(key, row, keys, typist);
+            if (longer.empty())
+                ordered.push_back(key);
+            else
+                runIns.push_back({key, row.alone, std::move(longer)});
+        }
+        if (ordered.empty() || runIns.empty()) continue;
+        for (LanguageSheet::RunIn& runIn : runIns) {
+            ordered.push_back(runIn.key);
+            sheet.runIns.push_back(std::move(runIn));
+        }
+        row.keys = std::move(ordered);
+    }
+}
+
 // Letters that are the first key of longer keys but type nothing by themselves.
 void addSilentLetters(LanguageSheet& sheet, const std::vector<KeyedRules>& keys,
                       const LineTypist& typist) {
@@ -273,6 +329,7 @@ LanguageSheet buildSheet(TextView language) {
     sheet.inherentVowelKey = inherentVowelKey(engine);
     addKeyCaps(sheet, typist);
     addRuleRows(sheet, keys, typist);
+    orderRunIns(sheet, sheet.consonants, keys, typist);
     addSilentLetters(sheet, keys, typist);
     addConjuncts(sheet, typist);
     addExamples(sheet, *samples, typist);

@@ -46,6 +46,15 @@ struct LanguageSheet {
     std::vector<SheetRow> joiners;  // keys that type a zero width (non-)joiner alone
     std::vector<SheetRow> examples;
     std::vector<std::string> notes;  // what a user of the language should know beyond the tables
+    // Where a letter has two keys and one of them also begins longer keys that
+    // type something else (R of Ri): that key, the letter, and the longer keys
+    // with what they type. The row lists the key that works everywhere first.
+    struct RunIn {
+        std::string key;
+        Text letter;
+        std::vector<std::pair<std::string, Text>> longer;
+    };
+    std::vector<RunIn> runIns;
     std::vector<SheetRow>
         silentLetters;  // a letter that types nothing alone; note: the keys it begins
 };
