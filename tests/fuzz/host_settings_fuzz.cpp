@@ -1,5 +1,6 @@
-// talvornimeconfig.ini as any bytes: the reader never fails, it always writes the fourteen
-// lines, and a second read of what it wrote gives every setting the first read gave.
+// talvornimeconfig.ini as any bytes: the reader never fails, it always writes the fifteen
+// lines (and the keyboard window's four when it has a place), and a second read of what it
+// wrote gives every setting the first read gave.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos;
          at = text.find("\r\n", at + 2))
         ++lines;
-    check(lines == 14, "the writer writes fourteen CR LF lines");
+    check(lines == (first.KeyboardWindowPlace ? 19u : 15u),
+          "the writer writes fifteen CR LF lines, and four more for the window's place");
 
     // Other defaults, so that a setting the writer left out would show.
     const TalvornIMESettings second = read(text, 1);
@@ -63,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     check(second.BlockShortcutKey == first.BlockShortcutKey, "BlockShortcutKey survives");
     check(second.CheckForUpdate == first.CheckForUpdate, "CheckForUpdate survives");
     check(second.LastUpdateCheckedOn == first.LastUpdateCheckedOn, "LastUpdateCheckedOn survives");
+    check(second.RememberProgramLanguage == first.RememberProgramLanguage,
+          "RememberProgramLanguage survives");
+    check(second.KeyboardWindowPlace == first.KeyboardWindowPlace, "KeyboardWindowPlace survives");
     check(written(second) == text, "the second write is the first");
     return 0;
 }
