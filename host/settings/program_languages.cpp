@@ -115,6 +115,8 @@ void ProgramLanguages::readLine(std::string_view line) {
     auto keyboard = fromUtf8(parts[1]);
     auto language = fromUtf8(parts[2]);
     if (!program || !keyboard || !language || findEntry(*program) != entries_.end()) return;
+    // A control character cannot stand in a name, and the writer would drop the entry.
+    if (!toUtf8(*program) || !toUtf8(*keyboard) || !toUtf8(*language)) return;
     entries_.push_back({std::move(*program), {std::move(*keyboard), std::move(*language)}});
 }
 

@@ -15,7 +15,7 @@ build=${1:-build/fuzz}
 case $build in /*) ;; *) build=$repo/$build ;; esac
 seconds=${FUZZ_SECONDS:-30}
 targets=(plugin_exports_fuzz plugin_settings_fuzz host_settings_fuzz shortcut_key_fuzz
-    update_response_fuzz)
+    update_response_fuzz program_languages_fuzz)
 
 # Runs one target; its log is BUILD/<target>.log, its exit status BUILD/<target>.status.
 fuzz_one() {

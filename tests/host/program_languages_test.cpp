@@ -98,8 +98,9 @@ TEST(ProgramLanguages, AHandEditedOrCorruptFileKeepsWhatIsAnEntry) {
         garbage +
         "bad\xC0\xAF.exe\tTalvornIME\tEnglish\r\n"  // not UTF-8
         "WORD.EXE\tTalvorn Indic\tTamil\r\n"        // read already: the earlier line is later
-        "excel.exe\tTalvorn Indic\tTamil\r\n" +
-        std::string(100000, 'x') + "\tTalvornIME\tEnglish\r\n");  // far too long a line
+        + std::string("n\0tepad.exe\tTalvorn Indic\tTamil\r\n", 33) +  // a control character
+        "excel.exe\tTalvorn Indic\tTamil\r\n" + std::string(100000, 'x') +
+        "\tTalvornIME\tEnglish\r\n");  // far too long a line
     EXPECT_EQ(programs.size(), 2u);
     EXPECT_EQ(programs.find(u"word.exe"), kHindi);
     EXPECT_EQ(programs.find(u"excel.exe"), kTamil);
