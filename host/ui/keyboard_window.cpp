@@ -46,8 +46,12 @@ PixelSize drawingRoom(PixelSize workArea, PixelSize frame) {
 PixelSize fittedDrawingSize(PixelSize picture, PixelSize room) {
     const PixelSize drawing = drawingSize(picture);
     if (drawing.width <= room.width && drawing.height <= room.height) return drawing;
-    const int64_t width = std::max(picture.width, 1);
-    const int64_t height = std::max(picture.height, 1);
+    return proportionalFit(picture, room);
+}
+
+PixelSize proportionalFit(PixelSize size, PixelSize room) {
+    const int64_t width = std::max(size.width, 1);
+    const int64_t height = std::max(size.height, 1);
     const int64_t roomWidth = std::max(room.width, 1);
     const int64_t roomHeight = std::max(room.height, 1);
     // The side that meets the room first sets the scale.

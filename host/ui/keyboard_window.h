@@ -37,6 +37,8 @@ PixelSize drawingRoom(PixelSize workArea, PixelSize frame);
 // The drawing of a picture that has to fit the room: drawingSize when that fits, otherwise
 // the picture scaled down with its proportions kept, as large as the room allows.
 PixelSize fittedDrawingSize(PixelSize picture, PixelSize room);
+// The largest size with the proportions of `size` that fits the room (at least 1 by 1).
+PixelSize proportionalFit(PixelSize size, PixelSize room);
 
 struct PixelPoint {
     int x = 0;

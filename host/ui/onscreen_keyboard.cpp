@@ -73,18 +73,6 @@ PixelSize composedSize(PixelSize picture) {
     return {picture.width, picture.height + kCommandRowHeight};
 }
 
-PixelSize proportionalFit(PixelSize size, PixelSize room) {
-    const int64_t width = std::max(size.width, 1);
-    const int64_t height = std::max(size.height, 1);
-    const int64_t roomWidth = std::max(room.width, 1);
-    const int64_t roomHeight = std::max(room.height, 1);
-    if (roomWidth * height <= roomHeight * width)
-        return {static_cast<int>(roomWidth),
-                static_cast<int>(std::max<int64_t>(height * roomWidth / width, 1))};
-    return {static_cast<int>(std::max<int64_t>(width * roomHeight / height, 1)),
-            static_cast<int>(roomHeight)};
-}
-
 PixelRect KeyboardDrawing::toClient(PixelRect rect) const {
     return {kPictureLeft + scale(rect.left, drawing.width, composed.width),
             kPictureTop + scale(rect.top, drawing.height, composed.height),

@@ -52,8 +52,6 @@ const OnScreenKey* findOnScreenKey(char16_t plainOrCode);
 
 // The picture with the command row: as wide, one row taller.
 PixelSize composedSize(PixelSize picture);
-// The largest size with the proportions of `size` that fits the room (at least 1 by 1).
-PixelSize proportionalFit(PixelSize size, PixelSize room);
 
 // Where the composed picture of that size is drawn in the client area: at the picture's
 // corner, scaled to `drawing`.
