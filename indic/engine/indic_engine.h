@@ -109,9 +109,11 @@ class CIndicEngine {
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     // Fills the edit when a context rule fires on the newest key.
-    bool applyContextRules(EditResult& edit);
+    bool applyContextRules(bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();
-    EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
+    void applyContextRule(const CompiledContextRule& rule, int16_t olderKeys, bool firstPassHandled,
+                          EditResult& edit);
+    bool replayedKey(ReplayStep step, char& key) const;
     void compileKeyRules();
     void setCurrentLanguage(const LanguageRecord* language);
     TextView typingRuleOf(const LanguageRow& row) const;

@@ -64,6 +64,27 @@ void CKeyManager::rebuildChain() {
     recomputeHistories();
 }
 
+void CKeyManager::chainFrom(size_t firstEntry) {
+    size_t length = 0;
+    uint32_t keys = 0;
+    for (size_t position = firstEntry; position < kRememberedKeys; ++position) {
+        const CKeyEntry& each = entry(position);
+        for (size_t i = each.stateCount; i-- > 0;) {
+            chain_[length] = &each.states[i];
+            if (length < kMaxCandidateKeys) keys |= historyByte(each.states[i].key) << (8 * length);
+            if (++length == kChainReach) {
+                chainKeys_ = keys;
+                return;
+            }
+        }
+    }
+    for (size_t position = length; position < kChainReach; ++position)
+        chain_[position] = &chainFiller_;
+    for (; length < kMaxCandidateKeys; ++length)
+        keys |= historyByte(kChainFillerKey) << (8 * length);
+    chainKeys_ = keys;
+}
+
 void CKeyManager::replayKey(char key) {
     CKeyEntry& newest = entry(0);
     if (newest.stateCount == kStatesPerEntry) {
@@ -111,6 +132,7 @@ void CKeyManager::takeBack(size_t count) {
         older.stateCount = 0;
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
     }
+    chainFrom(std::clamp<size_t>(count, 1, kRememberedKeys));
 }
 
 EditResult CKeyManager::smartBackspace() {

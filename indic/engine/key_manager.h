@@ -96,8 +96,9 @@ class CKeyManager {
     }
     void rebuildChain();
     void replayKey(char key);
-    // A context rule on the newest key takes back the states of the entries
-    // from 1 to count - 1 (those that still have states of their own).
+    // A context rule on the newest key takes back its states and those of the
+    // entries from 1 to count - 1 (those that still have states of their own);
+    // the chain then starts with the states of the entries older than these.
     void takeBack(size_t count);
     EditResult smartBackspace();
 
@@ -125,6 +126,9 @@ class CKeyManager {
         chain_[0] = &state;
     }
     void recomputeHistories();
+    // The chain from the entries at firstEntry and older, when the newer ones
+    // hold no states: their keys, and so the entries' history, stay.
+    void chainFrom(size_t firstEntry);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 
     bool cleared_ = false;
