@@ -65,39 +65,31 @@ void CKeyManager::rebuildChain() {
 }
 
 void CKeyManager::chainFrom(size_t firstEntry) {
-    size_t length = 0;
-    uint32_t keys = 0;
+    const CKeyManagerState** to = chain_.data();
+    const CKeyManagerState** const end = to + kChainReach;
     for (size_t position = firstEntry; position < kRememberedKeys; ++position) {
         const CKeyEntry& each = entry(position);
-        for (size_t i = each.stateCount; i-- > 0;) {
-            chain_[length] = &each.states[i];
-            if (length < kMaxCandidateKeys) keys |= historyByte(each.states[i].key) << (8 * length);
-            if (++length == kChainReach) {
-                chainKeys_ = keys;
-                return;
-            }
+        for (const CKeyManagerState* state = each.states.data() + each.stateCount;
+             state != each.states.data();) {
+            *to = --state;
+            if (++to == end) return setChainKeys();
         }
     }
-    for (size_t position = length; position < kChainReach; ++position)
-        chain_[position] = &chainFiller_;
-    for (; length < kMaxCandidateKeys; ++length)
-        keys |= historyByte(kChainFillerKey) << (8 * length);
-    chainKeys_ = keys;
+    while (to != end) *to++ = &chainFiller_;
+    setChainKeys();
 }
 
-void CKeyManager::replayKey(char key) {
+void CKeyManager::setChainKeys() {
+    chainKeys_ = historyByte(chain_[0]->key) | historyByte(chain_[1]->key) << 8 |
+                 historyByte(chain_[2]->key) << 16 | historyByte(chain_[3]->key) << 24;
+}
+
+void CKeyManager::replayKeyOverflowing(char key) {
+    // More steps than a replay holds: the oldest of the key's states gives way.
     CKeyEntry& newest = entry(0);
-    if (newest.stateCount == kStatesPerEntry) {
-        // More steps than a replay holds: the oldest of the key's states gives way.
-        std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
-        newest.newestState().renew(key, TextView());
-        rebuildChain();
-        return;
-    }
-    CKeyManagerState& state = newest.states[newest.stateCount++];
-    state.renew(key, TextView());
-    pushFront(state);
-    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+    std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
+    newest.newestState().renew(key, TextView());
+    rebuildChain();
 }
 
 // The newest key deleted more than the key before it had typed (a rule over
