@@ -118,6 +118,7 @@ class CIndicEngine {
     void setCurrentLanguage(const LanguageRecord* language);
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
+    void keepHandledWithinScreen(EditResult& edit);
     EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
     EditResult normalizedEditOfKey(uint32_t character, bool ctrl, bool alt);
     EditResult editOfTypedKey(char key);  // a printable ASCII key

@@ -21,6 +21,26 @@ int16_t longestCandidate(uint32_t mask) {
 
 }  // namespace
 
+// An edit never deletes text the keyboard did not type since the buffer was
+// cleared, and never carries more than the host's record holds.
+void CIndicEngine::keepWithinScreen(EditResult& edit) {
+    if (!edit.handled) {
+        edit.backspaces = 0;
+        edit.text.clear();
+        return;
+    }
+    keepHandledWithinScreen(edit);
+}
+
+// The same for an edit known to be handled; inlined into the key path, where
+// a call cost a twentieth of a key.
+[[gnu::always_inline]] inline void CIndicEngine::keepHandledWithinScreen(EditResult& edit) {
+    edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
+    if (edit.text.size() > kMaxEditUnits) [[unlikely]]
+        edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
+    typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
+}
+
 // Inlined into its two callers: a call of its own cost a tenth of the key path.
 [[gnu::always_inline]] inline EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl,
                                                                  bool alt) {
@@ -50,7 +70,7 @@ int16_t longestCandidate(uint32_t mask) {
         result.backspaces = newest.backspaces;
         result.text = newest.text();
     }
-    keepWithinScreen(result);
+    keepHandledWithinScreen(result);
     return result;
 }
 
@@ -75,20 +95,6 @@ EditResult CIndicEngine::undoLastKey() {
     }
     if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
     return result;
-}
-
-// An edit never deletes text the keyboard did not type since the buffer was
-// cleared, and never carries more than the host's record holds.
-void CIndicEngine::keepWithinScreen(EditResult& edit) {
-    if (!edit.handled) {
-        edit.backspaces = 0;
-        edit.text.clear();
-        return;
-    }
-    edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
-    if (edit.text.size() > kMaxEditUnits)
-        edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
-    typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
 }
 
 // How a rule taken after state P shapes the newest state, or false when its
