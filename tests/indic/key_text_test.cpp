@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                      room.appendPadded(std::u16string_view(kPaddedSource.data(), 2));
                  },
                  unitsOf(31) + u"a"},
+        RoomCase{"KeyTextOf8To24",
+                 [](KeyText& room) {
+                     room = unitsOf(24);
+                     room += KeyText(kPaddedSource.substr(0, 8));
+                 },
+                 unitsOf(24) + kPaddedSource.substr(0, 8)},
+        RoomCase{"KeyTextOf8To25",
+                 [](KeyText& room) {
+                     room = unitsOf(25);
+                     room += KeyText(kPaddedSource.substr(0, 8));
+                 },
+                 unitsOf(25) + kPaddedSource.substr(0, 7)},
         RoomCase{"CopyOf32",
                  [](KeyText& room) {
                      const KeyText full(unitsOf(32));
