@@ -2,14 +2,15 @@
 
 #include <limits>
 
+#include "setting_line_bytes.h"
+
 namespace talvorn {
 
 LineRead readConfigLine(std::istream& in, std::string& line) {
-    line.clear();
+    SettingLineBytes bytes(line, kMaxConfigLineBytes);
     std::streambuf* buffer = in.rdbuf();
     if (buffer == nullptr || !in.good()) return LineRead::End;
     bool anything = false;
-    bool tooLong = false;
     for (;;) {
         const auto next = buffer->sbumpc();
         if (next == std::char_traits<char>::eof()) {
@@ -20,15 +21,9 @@ LineRead readConfigLine(std::istream& in, std::string& line) {
         anything = true;
         const char c = std::char_traits<char>::to_char_type(next);
         if (c == '\n') break;
-        if (line.size() < kMaxConfigLineBytes) {
-            line.push_back(c);
-        } else {
-            tooLong = true;
-        }
+        bytes.add(c);
     }
-    if (tooLong) return LineRead::TooLong;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return LineRead::Line;
+    return bytes.tooLong() ? LineRead::TooLong : LineRead::Line;
 }
 
 bool isAsciiSpace(char c) {

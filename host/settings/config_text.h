@@ -14,8 +14,8 @@ inline constexpr std::size_t kMaxConfigLineBytes = 64 * 1024;
 
 enum class LineRead { Line, TooLong, End };
 
-// Reads up to the next LF (dropping a CR before it). A line over kMaxConfigLineBytes is
-// consumed and reported as TooLong.
+// Reads up to the next LF (dropping a CR before it). A line over kMaxConfigLineBytes, not
+// counting its line end, is consumed and reported as TooLong.
 LineRead readConfigLine(std::istream& in, std::string& line);
 
 // Leading white space, an optional sign, then the digits up to the first non-digit.

@@ -109,13 +109,16 @@ class CIndicEngine {
     int16_t replacedLength(int16_t olderKeys) const;
     bool matchRules();  // fills the newest state; false when the key passes through
     // Fills the edit when a context rule fires on the newest key.
-    bool applyContextRules(EditResult& edit);
+    bool applyContextRules(bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();
-    EditResult tryContextRule(const CompiledContextRule& rule, int16_t olderKeys);
+    void applyContextRule(const CompiledContextRule& rule, int16_t olderKeys, bool firstPassHandled,
+                          EditResult& edit);
+    bool replayedKey(ReplayStep step, char& key) const;
     void compileKeyRules();
     void setCurrentLanguage(const LanguageRecord* language);
     TextView typingRuleOf(const LanguageRow& row) const;
     void keepWithinScreen(EditResult& edit);
+    void keepHandledWithinScreen(EditResult& edit);
     EditResult editOfKey(uint32_t character, bool ctrl, bool alt);  // before normalising
     EditResult normalizedEditOfKey(uint32_t character, bool ctrl, bool alt);
     EditResult editOfTypedKey(char key);  // a printable ASCII key

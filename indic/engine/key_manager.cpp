@@ -64,19 +64,32 @@ void CKeyManager::rebuildChain() {
     recomputeHistories();
 }
 
-void CKeyManager::replayKey(char key) {
-    CKeyEntry& newest = entry(0);
-    if (newest.stateCount == kStatesPerEntry) {
-        // More steps than a replay holds: the oldest of the key's states gives way.
-        std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
-        newest.newestState().renew(key, TextView());
-        rebuildChain();
-        return;
+void CKeyManager::chainFrom(size_t firstEntry) {
+    const CKeyManagerState** to = chain_.data();
+    const CKeyManagerState** const end = to + kChainReach;
+    for (size_t position = firstEntry; position < kRememberedKeys; ++position) {
+        const CKeyEntry& each = entry(position);
+        for (const CKeyManagerState* state = each.states.data() + each.stateCount;
+             state != each.states.data();) {
+            *to = --state;
+            if (++to == end) return setChainKeys();
+        }
     }
-    CKeyManagerState& state = newest.states[newest.stateCount++];
-    state.renew(key, TextView());
-    pushFront(state);
-    chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+    while (to != end) *to++ = &chainFiller_;
+    setChainKeys();
+}
+
+void CKeyManager::setChainKeys() {
+    chainKeys_ = historyByte(chain_[0]->key) | historyByte(chain_[1]->key) << 8 |
+                 historyByte(chain_[2]->key) << 16 | historyByte(chain_[3]->key) << 24;
+}
+
+void CKeyManager::replayKeyOverflowing(char key) {
+    // More steps than a replay holds: the oldest of the key's states gives way.
+    CKeyEntry& newest = entry(0);
+    std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
+    newest.newestState().renew(key, TextView());
+    rebuildChain();
 }
 
 // The newest key deleted more than the key before it had typed (a rule over
@@ -111,6 +124,7 @@ void CKeyManager::takeBack(size_t count) {
         older.stateCount = 0;
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
     }
+    chainFrom(std::clamp<size_t>(count, 1, kRememberedKeys));
 }
 
 EditResult CKeyManager::smartBackspace() {

@@ -95,9 +95,18 @@ class CKeyManager {
         newest.backspaces = newest.states[0].backspaces;
     }
     void rebuildChain();
-    void replayKey(char key);
-    // A context rule on the newest key takes back the states of the entries
-    // from 1 to count - 1 (those that still have states of their own).
+    // Inline: a context rule replays a key or two.
+    void replayKey(char key) {
+        CKeyEntry& newest = entry(0);
+        if (newest.stateCount == kStatesPerEntry) return replayKeyOverflowing(key);
+        CKeyManagerState& state = newest.states[newest.stateCount++];
+        state.renew(key, TextView());
+        pushFront(state);
+        chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+    }
+    // A context rule on the newest key takes back its states and those of the
+    // entries from 1 to count - 1 (those that still have states of their own);
+    // the chain then starts with the states of the entries older than these.
     void takeBack(size_t count);
     EditResult smartBackspace();
 
@@ -125,6 +134,11 @@ class CKeyManager {
         chain_[0] = &state;
     }
     void recomputeHistories();
+    // The chain from the entries at firstEntry and older, when the newer ones
+    // hold no states: their keys, and so the entries' history, stay.
+    void chainFrom(size_t firstEntry);
+    void setChainKeys();  // from the chain's four newest states
+    void replayKeyOverflowing(char key);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 
     bool cleared_ = false;

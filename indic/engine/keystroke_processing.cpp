@@ -21,6 +21,26 @@ int16_t longestCandidate(uint32_t mask) {
 
 }  // namespace
 
+// An edit never deletes text the keyboard did not type since the buffer was
+// cleared, and never carries more than the host's record holds.
+void CIndicEngine::keepWithinScreen(EditResult& edit) {
+    if (!edit.handled) {
+        edit.backspaces = 0;
+        edit.text.clear();
+        return;
+    }
+    keepHandledWithinScreen(edit);
+}
+
+// The same for an edit known to be handled; inlined into the key path, where
+// a call cost a twentieth of a key.
+[[gnu::always_inline]] inline void CIndicEngine::keepHandledWithinScreen(EditResult& edit) {
+    edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
+    if (edit.text.size() > kMaxEditUnits) [[unlikely]]
+        edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
+    typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
+}
+
 // Inlined into its two callers: a call of its own cost a tenth of the key path.
 [[gnu::always_inline]] inline EditResult CIndicEngine::editOfKey(uint32_t character, bool ctrl,
                                                                  bool alt) {
@@ -39,7 +59,7 @@ int16_t longestCandidate(uint32_t mask) {
     const bool matched = matchRules();
     keys_.composeEntry();
     EditResult result;
-    if (!applyContextRules(result)) {
+    if (!applyContextRules(matched, result)) {
         if (!matched) {
             ++typedUnits_;  // the host lets the key itself through
             return result;
@@ -50,7 +70,7 @@ int16_t longestCandidate(uint32_t mask) {
         result.backspaces = newest.backspaces;
         result.text = newest.text();
     }
-    keepWithinScreen(result);
+    keepHandledWithinScreen(result);
     return result;
 }
 
@@ -75,20 +95,6 @@ EditResult CIndicEngine::undoLastKey() {
     }
     if (!result.handled) typedUnits_ = std::max(0, typedUnits_ - 1);  // the host deletes one
     return result;
-}
-
-// An edit never deletes text the keyboard did not type since the buffer was
-// cleared, and never carries more than the host's record holds.
-void CIndicEngine::keepWithinScreen(EditResult& edit) {
-    if (!edit.handled) {
-        edit.backspaces = 0;
-        edit.text.clear();
-        return;
-    }
-    edit.backspaces = int16_t(std::clamp<int32_t>(edit.backspaces, 0, typedUnits_));
-    if (edit.text.size() > kMaxEditUnits)
-        edit.text.resize(utf16CutLength(edit.text, kMaxEditUnits));
-    typedUnits_ += int32_t(edit.text.size()) - edit.backspaces;
 }
 
 // How a rule taken after state P shapes the newest state, or false when its
@@ -229,7 +235,8 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return false;
 }
 
-[[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(EditResult& edit) {
+[[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(bool firstPassHandled,
+                                                                   EditResult& edit) {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
     const CandidateRecords found = keys_.entryKeys() == chainHistory_
@@ -250,7 +257,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
             if (newest.syllableCount >= rule.minSyllable &&
                 newest.syllableCount <= rule.maxSyllable && newest.clusterSize >= rule.minCluster &&
                 newest.clusterSize <= rule.maxCluster) {
-                edit = tryContextRule(rule, l);
+                applyContextRule(rule, l, firstPassHandled, edit);
                 return true;
             }
         }
@@ -258,18 +265,34 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return false;
 }
 
-EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t olderKeys) {
+// The key a replay step types, or false when it selects no entry of the buffer.
+bool CIndicEngine::replayedKey(ReplayStep step, char& key) const {
+    if (step.source == ReplayStep::Character) {
+        key = char(step.value);
+        return true;
+    }
+    if (step.value >= kRememberedKeys) return false;
+    key = keys_.entry(step.value).key;
+    return true;
+}
+
+void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t olderKeys,
+                                    bool firstPassHandled, EditResult& edit) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
-    keys_.takeBack(rollback);
-    keys_.rebuildChain();
-
-    for (ReplayStep step : keyRules_.replay(rule)) {
-        char key = char(step.value);
-        if (step.source == ReplayStep::EntryKey) {
-            if (step.value >= kRememberedKeys) continue;  // selects no entry of the buffer
-            key = keys_.entry(step.value).key;
-        }
+    const std::span<const ReplayStep> steps = keyRules_.replay(rule);
+    size_t firstStep = 0;
+    char key = 0;
+    if (rollback <= 1 && firstPassHandled && !steps.empty() && replayedKey(steps[0], key) &&
+        key == keys_.entry(0).key) {
+        // Replaying the typed key alone on the same chain makes the state the
+        // first pass made: that state stays, with the chain built on it.
+        firstStep = 1;
+    } else {
+        keys_.takeBack(rollback);
+    }
+    for (ReplayStep step : steps.subspan(firstStep)) {
+        if (!replayedKey(step, key)) continue;
         keys_.replayKey(key);
         matchRules();
     }
@@ -285,7 +308,9 @@ EditResult CIndicEngine::tryContextRule(const CompiledContextRule& rule, int16_t
     }
     newest.contextSpan = olderKeys;
     newest.backspaces = backspaces;
-    return EditResult{true, backspaces, newest.text()};
+    edit.handled = true;
+    edit.backspaces = backspaces;
+    edit.text = newest.text();
 }
 
 }  // namespace talvorn

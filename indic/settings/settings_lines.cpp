@@ -3,6 +3,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "setting_line_bytes.h"
+
 namespace talvorn {
 
 namespace {
@@ -13,20 +15,16 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // kMaxSettingLineBytes is read to its end but not kept; false then, or at
 // the end of the file.
 bool readLine(std::istream& in, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
+    SettingLineBytes bytes(line, kMaxSettingLineBytes);
     bool anything = false;
     for (int next = in.get(); next != std::char_traits<char>::eof(); next = in.get()) {
         anything = true;
         const char c = std::char_traits<char>::to_char_type(next);
         if (c == '\n') break;
-        if (line.size() < kMaxSettingLineBytes)
-            line.push_back(c);
-        else
-            tooLong = true;
+        bytes.add(c);
     }
+    tooLong = bytes.tooLong();
     if (tooLong) line.clear();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     return anything;
 }
 

@@ -12,7 +12,8 @@ namespace talvorn {
 
 using SettingLine = std::pair<std::u16string, std::u16string>;
 
-// Lines longer than this are not settings; they are skipped whole.
+// Lines longer than this, not counting their line end, are not settings;
+// they are skipped whole.
 inline constexpr size_t kMaxSettingLineBytes = 64 * 1024;
 
 // Calls onSetting for every line with an "=" and a non-empty key, in file

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "config_text.h"
 #include "talvorn_ime_settings.h"
 #include "temp_folder.h"
 
@@ -270,6 +271,22 @@ TEST(SettingsFile, MalformedFilesGiveDefaultsForWhatCannotBeRead) {
     EXPECT_TRUE(loaded(lines[4]).HideKeyboard);
     EXPECT_TRUE(loaded(lines[5]).BlockShortcutKey);
     EXPECT_EQ(loaded(lines[5]).LastUpdateCheckedOn, kDefaultTime);
+}
+
+// The limit counts a line's own bytes: a line ending in CR LF is kept or
+// skipped exactly as the same line ending in LF, and the next line is read.
+TEST(SettingsFile, TheLimitCountsALineWithoutItsLineEnd) {
+    const std::string key = "CurrentSelectedLanguage=";
+    const std::string atLimit = key + std::string(kMaxConfigLineBytes - key.size(), 'x');
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd.size() == 1 ? "LF" : "CR LF");
+        const auto kept = loaded(atLimit + lineEnd + "HideKeyboard=1" + lineEnd);
+        EXPECT_EQ(kept.CurrentSelectedLanguage.size(), kMaxConfigLineBytes - key.size());
+        EXPECT_TRUE(kept.HideKeyboard);
+        const auto skipped = loaded(atLimit + "x" + lineEnd + "HideKeyboard=1" + lineEnd);
+        EXPECT_EQ(skipped.CurrentSelectedLanguage, u"English");
+        EXPECT_TRUE(skipped.HideKeyboard);
+    }
 }
 
 TEST(SettingsFile, NamesAreEightBitTextBothWays) {

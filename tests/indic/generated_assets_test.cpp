@@ -19,6 +19,12 @@ namespace {
 const std::filesystem::path kSourceDir = TALVORN_SOURCE_DIR;
 const std::filesystem::path kDistData = kSourceDir / "dist-data";
 constexpr const char* kRegenerate = "run tools/assets/generate.sh and commit what it changes";
+// A fault in the engine or the rule store changes what the tables show as
+// much as a new rule does: regenerating then would commit the fault.
+constexpr const char* kCheckThenRegenerate =
+    "first check that a rule change was meant (a fault in the engine, the rule store or the "
+    "rule data shows here too, and the tests of those parts may not see it); only if so, run "
+    "tools/assets/generate.sh and commit what it changes";
 
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -95,7 +101,7 @@ std::vector<std::u16string> pluginLanguages(const PluginExports& plugin) {
 TEST(GeneratedAssets, CommittedTablesAndHelpPagesMatchTheCurrentRules) {
     for (const std::string& name : assets::staleFiles(kDistData, assets::deterministicFiles()))
         ADD_FAILURE() << "dist-data/" << name
-                      << " does not match the engine's rules: " << kRegenerate;
+                      << " does not match what the engine types now: " << kCheckThenRegenerate;
 }
 
 TEST(GeneratedAssets, EveryPictureThePluginNamesIsAGifOfAtLeastTheDrawingSize) {

@@ -131,6 +131,7 @@ TEST_P(UndoThenType, TypesAsIfTheUndoneKeyWasNeverTyped) {
 }
 
 const Settings smartBackspace{.smartBackspace = true};
+const Settings panchamakshar{.smartBackspace = true, .hindiRule = u"Panchamakshar"};
 
 INSTANTIATE_TEST_SUITE_P(
     HalfLetters, UndoThenType,
@@ -149,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(ContextRules, UndoThenType,
                              ScreenCase{"ThreeKeysTakenBack", u"Hindi", "kanch\bh",
                                         u"\u0915\u0902\u091A", smartBackspace},
                              ScreenCase{"TwoKeysTakenBack", u"Hindi", "hind\bd",
-                                        u"\u0939\u093F\u0902\u0926", smartBackspace}),
+                                        u"\u0939\u093F\u0902\u0926", smartBackspace},
+                             // With Panchamakshar "nk" takes n back, then "nk*" takes back
+                             // k and n again: undoing * and k must give n back as "nk" saved it.
+                             ScreenCase{"RetypedAfterTwoRulesInARow", u"Hindi", "ank*\b\bk",
+                                        u"\u0905\u0919\u094D\u0915", panchamakshar}),
                          screenCaseName);
 
 // A Backspace that would change nothing on the screen reaches the application.

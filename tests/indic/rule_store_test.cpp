@@ -1,6 +1,8 @@
 // The rule store: list syntax, order of rules under a key, edits and the shift.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "typing.h"
 
 namespace talvorn::testing {
@@ -83,6 +85,49 @@ TEST_F(RuleStore, RemovingAndReaddingKeysKeepsEveryOtherKeyFindable) {
         EXPECT_EQ(engine->rules().find(std::u16string(1, c)) != nullptr, (c - u'A') % 2 == 1)
             << char(c);
     engine->removeRule(Consonant, u"absent");  // ignored
+}
+
+// Enough keys that the open hash has runs of neighbouring slots: erasing a
+// key inside a run must leave every key after it in the run findable.
+TEST(RuleTableErase, EveryOtherKeyStaysFindableWithItsOwnList) {
+    // 1023 keys fill the table of 2048 slots as far as it fills before it
+    // grows; keys of scattered characters (a fixed pseudo-random sequence)
+    // land in runs as real keys do, where an orderly set spreads evenly.
+    std::vector<std::u16string> keys;
+    std::set<std::u16string> seen;
+    for (uint32_t state = 12345; keys.size() < 1023;) {
+        std::u16string key;
+        for (int i = 0; i < 3; ++i) {
+            state = state * 1103515245u + 12345u;
+            key.push_back(char16_t(u'!' + (state >> 16) % 94));
+        }
+        if (seen.insert(key).second) keys.push_back(key);
+    }
+    RuleTable table;
+    for (const std::u16string& key : keys)
+        table.listFor(key).emplace_back(key, Consonant, Consonant, false);
+    // After erasing keys up to `erased`: those are gone, every later key is there with its list.
+    auto expectAfterErasing = [&](size_t erased) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const RuleTable::List* list = table.find(keys[i]);
+            if (i <= erased) {
+                EXPECT_EQ(list, nullptr) << utf8(keys[i]) << " is still there";
+                continue;
+            }
+            ASSERT_NE(list, nullptr)
+                << utf8(keys[i]) << " is lost after erasing " << utf8(keys[erased]);
+            ASSERT_EQ(list->size(), 1u) << utf8(keys[i]);
+            EXPECT_EQ(list->front().output, keys[i]);
+        }
+    };
+    for (size_t i = 0; i < keys.size() && !::testing::Test::HasFailure(); ++i) {
+        table.erase(keys[i]);
+        expectAfterErasing(i);
+    }
+    EXPECT_EQ(table.keyCount(), 0u);
+    table.listFor(u"zz").emplace_back(u"again", Vowel, Vowel, false);
+    ASSERT_NE(table.find(u"zz"), nullptr);
+    EXPECT_EQ(table.find(u"zz")->front().output, u"again");
 }
 
 TEST_F(RuleStore, ClearingTablesThatGrewLeavesNoKeyBehind) {

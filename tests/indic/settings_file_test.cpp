@@ -77,6 +77,22 @@ TEST_F(SettingsFile, LinesOverTheLimitAreSkippedWhole) {
     EXPECT_EQ(engine->HindiTypingRule.size(), kMaxSettingLineBytes - 16);
 }
 
+// The limit counts a line's own bytes: a line ending in CR LF is kept or
+// skipped exactly as the same line ending in LF, and the next line is read.
+TEST_F(SettingsFile, TheLimitCountsALineWithoutItsLineEnd) {
+    const std::string key = "HindiTypingRule=";
+    const std::string atLimit = key + std::string(kMaxSettingLineBytes - key.size(), 'P');
+    for (const std::string lineEnd : {"\n", "\r\n"}) {
+        SCOPED_TRACE(lineEnd.size() == 1 ? "LF" : "CR LF");
+        auto engine = engineReading(atLimit + lineEnd + "BackspaceEnabled=1" + lineEnd);
+        EXPECT_EQ(engine->HindiTypingRule.size(), kMaxSettingLineBytes - key.size());
+        EXPECT_TRUE(engine->BackspaceEnabled);
+        engine = engineReading(atLimit + "P" + lineEnd + "BackspaceEnabled=1" + lineEnd);
+        EXPECT_EQ(engine->HindiTypingRule, u"Anusvar");
+        EXPECT_TRUE(engine->BackspaceEnabled);
+    }
+}
+
 TEST_F(SettingsFile, ValuesKeepEverythingAfterTheFirstEquals) {
     auto engine = engineReading(
         "HindiTypingRule=Anusvar\nHindiTypingRule=Panchamakshar \r\nSelectedLanguages=Hindi=x\r\n"
