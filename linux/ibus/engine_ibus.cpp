@@ -53,10 +53,11 @@ class IBusClient : public Client {
     // In commit mode the daemon commits a shown preedit on a reset and on focus
     // out, unless the client told it that it commits the preedit itself (GTK's
     // module, which does so in that mode only). Qt's module commits it itself
-    // before every reset (a click, a change of widget, the window losing the
-    // focus) without telling: in commit mode the word would come twice. It is
-    // the client that asks for the surrounding text without asking for keys to
-    // be processed synchronously.
+    // before it resets (on a click inside the text, on a change of widget)
+    // without telling: in commit mode the word would come twice, the second
+    // time into the widget that has the focus now. It is the client that asks
+    // for the surrounding text without asking for keys to be processed
+    // synchronously.
     bool committedByClient() const {
         guint capabilities = engine_->client_capabilities;
         return (capabilities & IBUS_CAP_SURROUNDING_TEXT) &&
