@@ -57,6 +57,7 @@ void InputSession::readReport(bool reports) {
     if (!reports) return;
     SurroundingText report = client_.surroundingText();
     counting_ = countingShownBy(report, counting_);
+    if (!reportsFollowTyping_) reportsFollowTyping_ = showsOwnTyping(report);
     if (!wordInPreedit_ && !word_.empty() && userMovedAway(report)) forgetWord();
     if (word_.empty()) {
         reportAtWordStart_ = report;
@@ -83,16 +84,31 @@ bool InputSession::userMovedAway(const SurroundingText& report) {
     return true;
 }
 
+// A report that changed since the focus came and ends, before the cursor, with
+// a state the session typed here: the client reports this widget's text.
+bool InputSession::showsOwnTyping(const SurroundingText& report) const {
+    if (report == reportAtFocusIn_) return false;
+    std::u16string before = textBeforeCursor(report, counting_);
+    return std::any_of(statesShown_.begin(), statesShown_.end(),
+                       [&](const std::u16string& state) { return endsWith(before, state); });
+}
+
+// Deletions of letters of two units need both the client's way of counting
+// and reports that show this widget's text.
+bool InputSession::reportsTrusted() const {
+    return counting_ != Counting::Unknown && reportsFollowTyping_;
+}
+
 std::u16string InputSession::textAfterCursor(const SurroundingText& report) const {
     return report.text.substr(textBeforeCursor(report, counting_).size());
 }
 
 // A client that cannot report its text gets the preedit. So does, for letters
-// outside the BMP, one that has not yet shown how it counts: a deletion counted
-// the wrong way would leave half a letter.
+// outside the BMP, one whose reports are not yet trusted: a deletion counted
+// the wrong way, or against another widget's text, would leave half a letter.
 bool InputSession::wantsPreedit(bool reports, const Edit& edit) const {
     if (!reports) return true;
-    if (counting_ != Counting::Unknown) return false;
+    if (reportsTrusted()) return false;
     return hasSurrogates(std::u16string_view(word_).substr(committed_)) || hasSurrogates(edit.text);
 }
 
@@ -108,7 +124,7 @@ void InputSession::apply(const Edit& edit) {
     }
     if (!edit.text.empty()) client_.commit(edit.text);
     committed_ = word_.size();
-    noteShown();
+    noteShown(word_);
 }
 
 // Units of the preedit go without asking the client; those of committed text
@@ -127,7 +143,7 @@ void InputSession::eraseUnits(int units) {
     dropLastUnits(word_, units);
     committed_ = std::min(committed_, word_.size());
     // The client may report its text between the deletion and the commit.
-    if (!wordInPreedit_ && units > 0) noteShown();
+    if (!wordInPreedit_ && units > 0) noteShown(word_);
 }
 
 int InputSession::countForClient(std::u16string_view text, int units) const {
@@ -141,11 +157,11 @@ void InputSession::showWordPreedit() {
     preeditShown_ = !preedit.empty();
 }
 
-void InputSession::noteShown() {
-    if (word_.empty()) return;
+void InputSession::noteShown(std::u16string_view shown) {
+    if (shown.empty()) return;
     if (statesShown_.size() == kStatesKept) statesShown_.erase(statesShown_.begin());
-    size_t tail = std::min(word_.size(), kUnitsCompared);
-    statesShown_.push_back(word_.substr(word_.size() - tail));
+    size_t tail = std::min(shown.size(), kUnitsCompared);
+    statesShown_.emplace_back(shown.substr(shown.size() - tail));
 }
 
 // A character the keyboard does not replace is typed as itself, and stays part
@@ -156,12 +172,13 @@ bool InputSession::passCharacter(char16_t character) {
         std::u16string text = word_.substr(committed_) + character;
         forgetWord();
         client_.commit(text);
+        noteShown(text);  // the next word's first report may show it
         return true;
     }
     word_ += character;
     committed_ = word_.size();
     client_.commit(std::u16string(1, character));
-    noteShown();
+    noteShown(word_);
     return true;
 }
 
@@ -171,8 +188,9 @@ bool InputSession::passCharacter(char16_t character) {
 // key handed back arrives after commits made for later keys. Where the client
 // reports its text, the deletion is made like the keyboard's own, for the same
 // reason; at the start of a line or over a selection the application's own
-// Backspace does what it should, and so it does for a letter of two units
-// where the client's way of counting is not known.
+// Backspace does what it should, and so it does where the reports may show
+// another widget's text, and for a letter of two units where the client's way
+// of counting is not known.
 bool InputSession::passBackspace() {
     if (wordInPreedit_) {
         bool preeditEmpty = word_.size() == committed_;
@@ -184,6 +202,7 @@ bool InputSession::passBackspace() {
         return true;
     }
     if (word_.empty()) {
+        if (!reportsFollowTyping_) return false;
         SurroundingText report = client_.surroundingText();
         std::u16string before = textBeforeCursor(report, counting_);
         if (report.anchor != report.cursor || before.empty()) return false;
@@ -195,7 +214,7 @@ bool InputSession::passBackspace() {
     dropLastUnits(word_, 1);
     committed_ = word_.size();
     client_.deleteBeforeCursor(count);
-    noteShown();
+    noteShown(word_);
     return true;
 }
 
@@ -213,7 +232,7 @@ void InputSession::switchPath(bool toPreedit) {
         statesShown_.clear();
         if (!pending.empty()) client_.commit(pending);
         committed_ = word_.size();
-        noteShown();
+        noteShown(word_);
     }
     wordInPreedit_ = toPreedit;
 }
@@ -249,6 +268,8 @@ void InputSession::focusIn() {
     keyboard_.select(language_);
     preeditShown_ = false;
     clearWord();
+    reportAtFocusIn_ = client_.surroundingText();
+    reportsFollowTyping_ = false;
 }
 
 void InputSession::focusOut() {

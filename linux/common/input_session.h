@@ -9,6 +9,12 @@
 // cursor no longer ends with what the session typed for the word: the user
 // clicked or the application changed the text. A client that gains or loses
 // the capability in the middle of a word keeps the word.
+//
+// A report is trusted to show this widget's text only once one made since the
+// focus came has shown what the session typed there: until then it may be the
+// last report of another widget (Qt has one input context for a window, and
+// fcitx5-qt keeps the previous widget's text for a widget that reports none,
+// and counts the deletions it is asked for against it).
 #pragma once
 
 #include <string>
@@ -60,6 +66,8 @@ class InputSession {
     void selectOwnLanguage();
     void readReport(bool reports);
     bool userMovedAway(const SurroundingText& report);
+    bool showsOwnTyping(const SurroundingText& report) const;
+    bool reportsTrusted() const;
     std::u16string textAfterCursor(const SurroundingText& report) const;
     bool wantsPreedit(bool reports, const Edit& edit) const;
     void switchPath(bool toPreedit);
@@ -70,7 +78,7 @@ class InputSession {
     void eraseUnits(int units);
     int countForClient(std::u16string_view text, int units) const;
     void showWordPreedit();
-    void noteShown();
+    void noteShown(std::u16string_view shown);
     bool passCharacter(char16_t character);
     bool passBackspace();
 
@@ -90,6 +98,10 @@ class InputSession {
     // later report may show (it may lag behind fast typing), oldest first.
     SurroundingText reportAtWordStart_;
     std::vector<std::u16string> statesShown_;
+    // The report when the focus came, and whether a later one has shown the
+    // session's own typing.
+    SurroundingText reportAtFocusIn_;
+    bool reportsFollowTyping_ = false;
 };
 
 }  // namespace talvorn::desktop

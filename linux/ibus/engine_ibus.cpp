@@ -44,11 +44,26 @@ class IBusClient : public Client {
         guint length = ibus_text_get_length(preedit);
         ibus_text_append_attribute(preedit, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
                                    gint(length));
-        ibus_engine_update_preedit_text_with_mode(engine_, preedit, length, !text.empty(),
-                                                  IBUS_ENGINE_PREEDIT_COMMIT);
+        ibus_engine_update_preedit_text_with_mode(
+            engine_, preedit, length, !text.empty(),
+            committedByClient() ? IBUS_ENGINE_PREEDIT_CLEAR : IBUS_ENGINE_PREEDIT_COMMIT);
     }
 
   private:
+    // In commit mode the daemon commits a shown preedit on a reset and on focus
+    // out, unless the client told it that it commits the preedit itself (GTK's
+    // module, which does so in that mode only). Qt's module commits it itself
+    // before it resets (on a click inside the text, on a change of widget)
+    // without telling: in commit mode the word would come twice, the second
+    // time into the widget that has the focus now. It is the client that asks
+    // for the surrounding text without asking for keys to be processed
+    // synchronously.
+    bool committedByClient() const {
+        guint capabilities = engine_->client_capabilities;
+        return (capabilities & IBUS_CAP_SURROUNDING_TEXT) &&
+               !(capabilities & IBUS_CAP_SYNC_PROCESS_KEY);
+    }
+
     IBusEngine* engine_;
     SurroundingText report_;
 };

@@ -81,12 +81,7 @@ ShowInputMethodInformation=False
 
 # Checks that fail for a known reason, by the start of their name: they run and are
 # reported, but do not fail the stage.
-KNOWN_FAILURES = {
-    "words: Marathi Modi 'maraaThI namaskaar ' in the Talvorn fcitx5 Qt Test plain":
-        "Qt has one input context for the window, and fcitx5-qt keeps the text the view "
-        "reported last when the focus moves to a widget that reports none: the words take the "
-        "path of deletions, which fcitx5-qt converts to UTF-16 against that stale text",
-}
+KNOWN_FAILURES = {}
 
 
 class Failures:

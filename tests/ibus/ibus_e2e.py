@@ -422,6 +422,42 @@ def fresh_windows(desktop, failures):
         desktop.switch_to(main_window)
 
 
+def qt_preedit_committed_once(desktop, failures):
+    """Qt's module commits a shown preedit itself before it resets the input context, on a
+    click inside the text and on a change of widget: the word must come once. A window of
+    its own, so that the first word, typed after the focus came, waits in the preedit."""
+    main_window = desktop.window
+    word = talvorn_typed(desktop.bin, "Marathi Modi", "maraaThI")
+    try:
+        desktop.switch_to(desktop.open_window("Talvorn Qt Preedit", qt=True))
+        desktop.use("Marathi Modi")
+        desktop.ask("focus view")
+        time.sleep(0.05)
+        desktop.type_keys("maraaThI")
+        time.sleep(0.3)
+        failures.check("Qt: the first word after the focus came waits in the preedit",
+                       desktop.text("view"), "")
+        x, y = desktop.ask("caret view 0").split()
+        desktop.xdotool("mousemove", x, y, "click", "1")
+        wait_until(lambda: desktop.text("view") == word, 5)
+        # A second commit would come a moment after the first.
+        time.sleep(0.3)
+        failures.check("Qt: a click commits the preedit once", desktop.text("view"), word)
+        desktop.ask("clear view")
+        desktop.ask("clear plain")
+        desktop.ask("focus plain")
+        time.sleep(0.05)
+        desktop.type_keys("maraaThI")
+        wait_until(lambda: desktop.ask("preedit plain") == word, 5)
+        desktop.ask("focus view")
+        wait_until(lambda: desktop.text("plain") == word, 5)
+        time.sleep(0.3)
+        failures.check("Qt: a change of widget commits the preedit once, where it was typed",
+                       (desktop.text("plain"), desktop.text("view")), (word, ""))
+    finally:
+        desktop.switch_to(main_window)
+
+
 def qt_client(desktop, failures):
     main_window = desktop.window
     desktop.switch_to(desktop.open_window("Talvorn Qt Test", qt=True))
@@ -571,6 +607,7 @@ def main():
               "Hindi", "namaste", "bhaarat")
         stage("fresh windows", fresh_windows)
         stage("a Qt 5 client", qt_client)
+        stage("Qt: a preedit committed once", qt_preedit_committed_once)
         stage("the menu", the_menu)
         stage("an XIM client", xim_client)
         stage("the settings menu", settings_menu, bin_folder)

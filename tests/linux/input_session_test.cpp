@@ -357,6 +357,63 @@ TEST_F(InputSessionTest, AClientThatStartsReportingMidWordKeepsTheWord) {
     EXPECT_EQ(typeInto(client, session, "bhaarat"), u"भारत");
 }
 
+// A widget that reports nothing, in a window whose one input context keeps
+// the report of the widget that had the focus before (fcitx5-qt): the report
+// never changes, and a deletion of characters is turned into UTF-16 units
+// against its text (and dropped where that text is too short).
+class StaleReportClient : public ScreenClient {
+  public:
+    explicit StaleReportClient(SurroundingText stale)
+        : ScreenClient(Reports::Current, Counts::Units), stale_(std::move(stale)) {}
+    SurroundingText surroundingText() const override { return stale_; }
+    void deleteBeforeCursor(int count) override {
+        std::u16string before = textBeforeCursor(stale_, Counting::Characters);
+        if (count <= charactersIn(before))
+            ScreenClient::deleteBeforeCursor(int(unitsBefore(before, before.size(), count, false)));
+    }
+
+  private:
+    SurroundingText stale_;
+};
+
+TEST_F(InputSessionTest, AReportThatNeverShowsTheTypingGetsNoDeletionsOfLettersOfTwoUnits) {
+    const std::u16string modi = talvorn::testing::typed(u"Marathi Modi", "maraaThI ", {});
+    // clang-format off
+    const std::pair<std::u16string, std::string> cases[] = {
+        {u"Marathi Modi", "maraaThI namaskaar"},
+        {u"Marathi Modi", "kaaSh khaa"},
+        {u"Marathi Modi", "maraaThI \b\b"},
+        {u"Sora",         "sora kaaga"},
+    };
+    // clang-format on
+    for (bool smart : {false, true}) {
+        useSettings({.smartBackspace = smart});
+        for (const auto& [language, keys] : cases) {
+            // The other widget's text, with the cursor at its end in characters.
+            StaleReportClient client({modi, charactersIn(modi), charactersIn(modi)});
+            InputSession session(language, keyboard(), client);
+            EXPECT_EQ(typeInto(client, session, keys),
+                      talvorn::testing::typed(language, keys, {.smartBackspace = smart}))
+                << keys << (smart ? " with" : " without") << " smart Backspace";
+        }
+    }
+}
+
+// The first word after the focus came shows how the client follows it; the
+// next is typed into the text.
+TEST_F(InputSessionTest, AReportThatShowsTheTypingTakesLettersOfTwoUnitsDirectly) {
+    useSettings({});
+    for (auto counts : {ScreenClient::Counts::Characters, ScreenClient::Counts::Units}) {
+        ScreenClient client(ScreenClient::Reports::Current, counts);
+        InputSession session(u"Marathi Modi", keyboard(), client);
+        session.focusIn();
+        press(client, session, "maraaThI na");
+        EXPECT_EQ(client.preedit(), u"") << int(counts);
+        EXPECT_EQ(client.screen(), talvorn::testing::typed(u"Marathi Modi", "maraaThI na", {}))
+            << int(counts);
+    }
+}
+
 TEST_F(InputSessionTest, BackspacePassesWhereNothingIsKnownBeforeTheCursor) {
     useSettings({});
     ScreenClient client(ScreenClient::Reports::Current);
