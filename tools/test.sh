@@ -71,7 +71,8 @@ native_build() { cmake --preset linux >/dev/null && cmake --build --preset linux
 native_tests() { ctest --preset linux -j "$jobs"; }
 sanitized() {
     cmake --preset linux-asan >/dev/null && cmake --build --preset linux-asan -j "$jobs" &&
-        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset linux-asan -j "$jobs"
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+            tools/run-test-programs.sh build/linux-asan "$jobs"
 }
 fuzz_build() { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$jobs"; }
 windows() {
