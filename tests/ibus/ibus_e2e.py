@@ -19,7 +19,7 @@ from im_e2e import (KEY_DELAY_MS, PLAIN_BACKSPACE, QT_WINDOW, WORDS, Desktop, Fa
                     settings_from_the_menu, talvorn_typed, tamil_files, typed_into, wait_until,
                     word_waits_in_the_preedit)
 
-XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "40")
+XIM_KEY_DELAY_MS = os.environ.get("XIM_KEY_DELAY_MS", "100")
 # Typed into the Qt window: Qt's IBus module counts in UTF-16 units, which shows outside the
 # BMP (Modi, Sora Sompeng), where a key that replaces a letter must replace all of it.
 QT_WORDS = [
@@ -293,7 +293,7 @@ def xim_client(desktop, failures):
     # Every XIM key makes a round trip through the XIM server; at 1 or 5 ms between keys
     # GTK's XIM client lets some keys through untranslated or out of order, mostly while the
     # connection is new. At 20 ms it keeps up on an idle machine, at 40 ms beside other
-    # stages too.
+    # stages, at 100 ms beside them on two cores too.
     desktop.xim_delay = XIM_KEY_DELAY_MS
     try:
         for language, keys in WORDS[:6]:

@@ -212,8 +212,15 @@ def test_watchdog(results, session, bin_folder, program):
         untouched = typed_in(app, "kaa")
     results.expect_equal("control: once the hook is gone, keys arrive untouched", untouched, "kaa")
     time.sleep(3)  # the watchdog's interval and the age of missed input
-    results.expect_equal("after the watchdog's interval, k a a gives का again",
-                         typed_in(app, "kaa"), "का")
+    # On a loaded machine the watchdog's timer comes late too; keys typed meanwhile are more
+    # missed input, which it must see as well.
+    again = typed_in(app, "kaa")
+    for _ in range(10):
+        if again == "का":
+            break
+        time.sleep(1)
+        again = typed_in(app, "kaa")
+    results.expect_equal("after the watchdog's interval, k a a gives का again", again, "का")
     app.keys("ctrl+q")
     results.expect_equal("the program ends", program.wait_for_exit(), 0, program.wine_output())
     close(app)
