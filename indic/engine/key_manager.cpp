@@ -119,7 +119,6 @@ void CKeyManager::takeBack(size_t count) {
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);
         if (older.stateCount == 0) continue;  // a newer key's context rule took it back already
-        std::copy_n(older.states.begin(), older.stateCount, older.savedStates.begin());
         older.savedCount = older.stateCount;
         older.stateCount = 0;
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
@@ -133,7 +132,6 @@ EditResult CKeyManager::smartBackspace() {
     for (size_t k = 1; k < kRememberedKeys; ++k) {
         if (!(undone.takenBack & (1u << k))) continue;
         CKeyEntry& older = entry(k);
-        std::copy_n(older.savedStates.begin(), older.savedCount, older.states.begin());
         older.stateCount = older.savedCount;
         older.savedCount = 0;
     }
