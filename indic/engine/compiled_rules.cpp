@@ -11,12 +11,15 @@ void KeyIndex::reset(size_t longerKeyCount) {
     longer_.assign(size_t(1) << bits, LongerKey{});
     mask_ = uint32_t(longer_.size() - 1);
     shift_ = 32 - bits;
-    records_.resize(1);
+    recordsInUse_ = 1;
 }
 
+// The records of the language before are overwritten in place: a vector
+// emplace for each key was a twentieth of the Punjabi switch.
 uint32_t KeyIndex::newRecords() {
-    records_.emplace_back();
-    return uint32_t(records_.size() - 1);
+    if (recordsInUse_ == records_.size()) records_.resize(2 * records_.size());
+    records_[recordsInUse_] = KeyRecords{};
+    return recordsInUse_++;
 }
 
 KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
@@ -58,7 +61,8 @@ void CompiledRules::compile(const RuleStore& store) {
         for (const CRule& rule : list) {
             rules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
                                           uint32_t(rule.output.size())});
-            texts_.insert(texts_.end(), rule.output.begin(), rule.output.end());
+            // Unit by unit: a range insert, a call for each rule, was a twentieth of the switch.
+            for (char16_t unit : rule.output) texts_.push_back(unit);
         }
     });
     store.contextRules().forEachPacked([&](uint32_t packed, const std::vector<CContextRule>& list) {

@@ -100,6 +100,7 @@ class KeyIndex {
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;
     std::vector<KeyRecords> records_ = std::vector<KeyRecords>(1);  // 0: the empty records
+    uint32_t recordsInUse_ = 1;  // those past it are left from the language before
 };
 
 class CompiledRules {

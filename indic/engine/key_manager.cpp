@@ -33,9 +33,16 @@ void CKeyManager::recomputeHistories() {
 void CKeyManager::composeStates() {
     CKeyEntry& newest = entry(0);
     KeyText& composed = newest.composedText;
-    composed.clear();
-    int16_t backspaces = 0;
-    for (size_t i = 0; i < newest.stateCount; ++i) {
+    newest.composed = true;
+    if (newest.stateCount == 0) {
+        composed.clear();
+        newest.backspaces = 0;
+        return;
+    }
+    // The oldest state's text and deletions stand as they are.
+    composed = newest.states[0].text;
+    int16_t backspaces = newest.states[0].backspaces;
+    for (size_t i = 1; i < newest.stateCount; ++i) {
         const CKeyManagerState& state = newest.states[i];
         int16_t length = length16(composed);
         if (length == 0) {
@@ -49,7 +56,6 @@ void CKeyManager::composeStates() {
             composed += state.text;
         }
     }
-    newest.composed = true;
     newest.backspaces = backspaces;
 }
 
@@ -119,7 +125,6 @@ void CKeyManager::takeBack(size_t count) {
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);
         if (older.stateCount == 0) continue;  // a newer key's context rule took it back already
-        std::copy_n(older.states.begin(), older.stateCount, older.savedStates.begin());
         older.savedCount = older.stateCount;
         older.stateCount = 0;
         newest.takenBack = uint8_t(newest.takenBack | (1u << k));
@@ -133,7 +138,6 @@ EditResult CKeyManager::smartBackspace() {
     for (size_t k = 1; k < kRememberedKeys; ++k) {
         if (!(undone.takenBack & (1u << k))) continue;
         CKeyEntry& older = entry(k);
-        std::copy_n(older.savedStates.begin(), older.savedCount, older.states.begin());
         older.stateCount = older.savedCount;
         older.savedCount = 0;
     }

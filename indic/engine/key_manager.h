@@ -37,6 +37,9 @@ struct CKeyEntry {
 
     char key = kFillerKey;
     uint8_t stateCount = 0;  // states in use, oldest first
+    // While a newer key's context rule has taken this entry's states back
+    // (stateCount 0), how many of them stay where they are: nothing writes
+    // an older entry's states, so undoing that key only counts them again.
     uint8_t savedCount = 0;
     // The older entries (bit k for entry k) whose states the context rule
     // fired on this key took back; undoing the key gives them back.
@@ -46,7 +49,6 @@ struct CKeyEntry {
     bool composed = false;  // more than one state, or none
     KeyText composedText;
     std::array<CKeyManagerState, kStatesPerEntry> states;
-    std::array<CKeyManagerState, kStatesPerEntry> savedStates;  // while a newer key took them back
 
   private:
     void assignFields(char newKey) {
