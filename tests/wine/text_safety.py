@@ -191,6 +191,18 @@ def test_deletion_granularity(results, session, bin_folder, program):
     close(word)
 
 
+def typed_until(app, keys, wanted, tries, pause):
+    """What the keys type, tried again after a pause until it is what is wanted: for a
+    change that a timer of the program makes, which a loaded machine delays."""
+    text = typed_in(app, keys)
+    for _ in range(tries - 1):
+        if text == wanted:
+            break
+        time.sleep(pause)
+        text = typed_in(app, keys)
+    return text
+
+
 def test_watchdog(results, session, bin_folder, program):
     """The test switch removes the keyboard hook a few seconds after start; the watchdog
     sees the input the hook missed and installs it again."""
@@ -204,23 +216,13 @@ def test_watchdog(results, session, bin_folder, program):
     time.sleep(max(0.0, DROP_HOOK_MS / 1000 + 0.5 - (time.monotonic() - started)))
     # A loaded machine starts the program, and so its timer, later than asked: until the
     # hook is gone the keys still type का, so try again for a few seconds.
-    untouched = typed_in(app, "kaa")
-    for _ in range(8):
-        if untouched == "kaa":
-            break
-        time.sleep(0.5)
-        untouched = typed_in(app, "kaa")
-    results.expect_equal("control: once the hook is gone, keys arrive untouched", untouched, "kaa")
+    results.expect_equal("control: once the hook is gone, keys arrive untouched",
+                         typed_until(app, "kaa", "kaa", tries=9, pause=0.5), "kaa")
     time.sleep(3)  # the watchdog's interval and the age of missed input
     # On a loaded machine the watchdog's timer comes late too; keys typed meanwhile are more
     # missed input, which it must see as well.
-    again = typed_in(app, "kaa")
-    for _ in range(10):
-        if again == "का":
-            break
-        time.sleep(1)
-        again = typed_in(app, "kaa")
-    results.expect_equal("after the watchdog's interval, k a a gives का again", again, "का")
+    results.expect_equal("after the watchdog's interval, k a a gives का again",
+                         typed_until(app, "kaa", "का", tries=11, pause=1), "का")
     app.keys("ctrl+q")
     results.expect_equal("the program ends", program.wait_for_exit(), 0, program.wine_output())
     close(app)
