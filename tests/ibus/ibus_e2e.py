@@ -259,13 +259,20 @@ def settings_menu(desktop, failures):
         lambda: desktop.activate_property("HindiTypingRule:Panchamakshar", True))
 
 
+def open_picture_and_help(desktop):
+    """Show keyboard, then Help, each waited for: two viewers started at once may write
+    down their files in either order."""
+    for key in ("ShowKeyboard", "Help"):
+        count = len(desktop.opened_files())
+        desktop.activate_property(key, False)
+        wait_until(lambda: len(desktop.opened_files()) > count, 5)
+
+
 def pictures_and_help(desktop, failures, prefix):
     desktop.use("Tamil")
     desktop.ask("focus view")
-    desktop.activate_property("ShowKeyboard", False)
-    desktop.activate_property("Help", False)
+    open_picture_and_help(desktop)
     wanted, handed = tamil_files(prefix)
-    wait_until(lambda: len(desktop.opened_files()) >= 2, 5)
     failures.check("Show keyboard and Help hand their files to xdg-open", desktop.opened_files(),
                    handed)
     failures.check("the picture and the help page are installed",
@@ -274,9 +281,7 @@ def pictures_and_help(desktop, failures, prefix):
     # opens at the language's own section.
     desktop.use("Marathi Modi")
     desktop.ask("focus view")
-    desktop.activate_property("ShowKeyboard", False)
-    desktop.activate_property("Help", False)
-    wait_until(lambda: len(desktop.opened_files()) >= 4, 5)
+    open_picture_and_help(desktop)
     folder = os.path.join(prefix, "share", "talvorn")
     failures.check("Marathi Modi's picture and its section of the help",
                    desktop.opened_files()[2:], [
