@@ -1,5 +1,6 @@
 #include "config_text.h"
 
+#include <fstream>
 #include <limits>
 
 #include "setting_line_bytes.h"
@@ -28,6 +29,15 @@ LineRead readConfigLine(std::istream& in, std::string& line) {
 
 bool isAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool writeWholeFile(const std::filesystem::path& path,
+                    const std::function<void(std::ostream&)>& write) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) return false;
+    write(out);
+    out.flush();
+    return out.good();
 }
 
 namespace {

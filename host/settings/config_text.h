@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -32,5 +34,9 @@ std::u16string fromLatin1(std::string_view text);
 std::string toLatin1(std::u16string_view text);
 
 bool isAsciiSpace(char c);
+
+// Writes the whole file anew through `write`; false when it cannot be written.
+bool writeWholeFile(const std::filesystem::path& path,
+                    const std::function<void(std::ostream&)>& write);
 
 }  // namespace talvorn

@@ -121,11 +121,7 @@ void ProgramLanguages::readLine(std::string_view line) {
 }
 
 bool ProgramLanguages::save() const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
-    saveTo(out);
-    out.flush();
-    return out.good();
+    return writeWholeFile(path_, [this](std::ostream& out) { saveTo(out); });
 }
 
 void ProgramLanguages::saveTo(std::ostream& out) const {

@@ -152,11 +152,7 @@ void TalvornIMESettings::applyLine(std::string_view key, std::string_view value)
 }
 
 bool TalvornIMESettings::save() const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
-    saveTo(out);
-    out.flush();
-    return out.good();
+    return writeWholeFile(path_, [this](std::ostream& out) { saveTo(out); });
 }
 
 void TalvornIMESettings::saveTo(std::ostream& out) const {
