@@ -94,6 +94,7 @@ void CIndicEngine::setCurrentLanguage(const LanguageRecord* language) {
 void CIndicEngine::compileKeyRules() {
     keyRules_.compile(store_);
     keyRulesStale_ = false;
+    keys_.forgetMatches();
 }
 
 void CIndicEngine::addBaseScriptRules() {

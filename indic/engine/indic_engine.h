@@ -114,6 +114,7 @@ class CIndicEngine {
     void applyContextRule(const CompiledContextRule& rule, int16_t olderKeys, bool firstPassHandled,
                           EditResult& edit);
     bool replayedKey(ReplayStep step, char& key) const;
+    size_t replayFirstMatches(std::span<const ReplayStep> steps, size_t rollback);
     void compileKeyRules();
     void setCurrentLanguage(const LanguageRecord* language);
     TextView typingRuleOf(const LanguageRow& row) const;

@@ -42,8 +42,10 @@ struct CKeyEntry {
     // an older entry's states, so undoing that key only counts them again.
     uint8_t savedCount = 0;
     // The older entries (bit k for entry k) whose states the context rule
-    // fired on this key took back; undoing the key gives them back.
+    // fired on this key took back; undoing the key gives them back. Bit 0
+    // (kMatchedUnderOlderRules) marks a key typed before the rules changed.
     uint8_t takenBack = 0;
+    static constexpr uint8_t kMatchedUnderOlderRules = 1;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
     bool composed = false;  // more than one state, or none
@@ -96,6 +98,12 @@ class CKeyManager {
         newest.composed = false;  // the one state's text is the entry's
         newest.backspaces = newest.states[0].backspaces;
     }
+    // The same after a context rule, which most often leaves two states.
+    void composeReplayedEntry() {
+        CKeyEntry& newest = entry(0);
+        if (newest.stateCount == 2) return composeTwoStates(newest);
+        composeEntry();
+    }
     void rebuildChain();
     // Inline: a context rule replays a key or two.
     void replayKey(char key) {
@@ -110,6 +118,31 @@ class CKeyManager {
     // entries from 1 to count - 1 (those that still have states of their own);
     // the chain then starts with the states of the entries older than these.
     void takeBack(size_t count);
+    // After takeBack: replays the key as the taken-back entry at `position`
+    // first matched it, by copying its first state, when the replay continues
+    // the chain that state was matched on. That holds when the entry took back
+    // no older entries, its first state came from a rule, and the caller
+    // replays taken-back entries from the oldest, each of them one state deep.
+    // Gives whether that state was the entry's only one, so that the next
+    // entry's can follow.
+    bool replayFirstMatch(size_t position, char key, bool& onlyState) {
+        CKeyEntry& newest = entry(0);
+        const CKeyEntry& older = entry(position);
+        const CKeyManagerState& first = older.states[0];
+        if (!(newest.takenBack & (1u << position)) || older.takenBack != 0 || first.key != key ||
+            first.absorbedKeys < 0)
+            return false;
+        CKeyManagerState& state = newest.states[newest.stateCount++];
+        state = first;
+        pushFront(state);
+        chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+        onlyState = older.savedCount == 1;
+        return true;
+    }
+    // The rules changed under the remembered keys: none of their states is replayed.
+    void forgetMatches() {
+        for (CKeyEntry& each : entries_) each.takenBack |= CKeyEntry::kMatchedUnderOlderRules;
+    }
     EditResult smartBackspace();
 
     // Entry 0 is the newest; there are always kRememberedKeys of them.
@@ -130,6 +163,23 @@ class CKeyManager {
         return byte == 0 ? 0xFF : byte;
     }
     void composeStates();
+    // Most context rules leave two states: the same as composeStates, inline.
+    static void composeTwoStates(CKeyEntry& newest) {
+        const CKeyManagerState& first = newest.states[0];
+        const CKeyManagerState& second = newest.states[1];
+        KeyText& composed = newest.composedText;
+        newest.composed = true;
+        const int16_t length = length16(first.text);
+        if (length == 0 || length < second.backspaces) {
+            composed = second.text;
+            newest.backspaces = int16_t(first.backspaces + second.backspaces - length);
+            return;
+        }
+        composed = first.text;
+        composed.resize(size_t(length - second.backspaces));
+        composed += second.text;
+        newest.backspaces = first.backspaces;
+    }
     void pushFront(const CKeyManagerState& state) {
         for (size_t position = kChainReach - 1; position > 0; --position)
             chain_[position] = chain_[position - 1];

@@ -239,9 +239,10 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
                                                                    EditResult& edit) {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
-    const CandidateRecords found = keys_.entryKeys() == chainHistory_
-                                       ? chainRecords_
-                                       : keyRules_.findCandidates(keys_.entryKeys());
+    const bool sameKeys = keys_.entryKeys() == chainHistory_;
+    if (sameKeys && chainRecords_.withContextRules() == 0) return false;  // most keys
+    const CandidateRecords found =
+        sameKeys ? chainRecords_ : keyRules_.findCandidates(keys_.entryKeys());
     for (uint32_t candidates = found.withContextRules(); candidates;) {
         const int16_t l = longestCandidate(candidates);
         candidates &= ~(1u << (2 * l));
@@ -263,6 +264,23 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         }
     }
     return false;
+}
+
+// Replaying keys the rule took back, oldest first and unchanged, on the chain
+// they were matched on makes the states they made then: those are copied
+// instead of matched again. Gives how many steps were replayed so.
+[[gnu::always_inline]] inline size_t CIndicEngine::replayFirstMatches(
+    std::span<const ReplayStep> steps, size_t rollback) {
+    size_t replayed = 0;
+    bool onlyState = true;
+    while (onlyState && replayed < steps.size() && replayed + 1 < rollback) {
+        char key = 0;
+        if (!replayedKey(steps[replayed], key) ||
+            !keys_.replayFirstMatch(rollback - 1 - replayed, key, onlyState))
+            break;
+        ++replayed;
+    }
+    return replayed;
 }
 
 // The key a replay step types, or false when it selects no entry of the buffer.
@@ -290,13 +308,14 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
         firstStep = 1;
     } else {
         keys_.takeBack(rollback);
+        firstStep = replayFirstMatches(steps, rollback);
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
         keys_.replayKey(key);
         matchRules();
     }
-    keys_.composeEntry();
+    keys_.composeReplayedEntry();
 
     CKeyEntry& newest = keys_.entry(0);
     int16_t backspaces = newest.backspaces;

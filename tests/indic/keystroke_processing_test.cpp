@@ -96,6 +96,18 @@ TEST(ContextRules, ReplayValuesBeyondTheBufferAreSkipped) {
     EXPECT_EQ(describe(typeInto(*engine, "}")), describe(u"\u0915"));
 }
 
+TEST(ContextRules, AReplayedKeyFollowsRulesChangedSinceItWasTyped) {
+    auto engine = makeEngine(u"Hindi");
+    engine->addContextRule(u"k}", 0, 1000, 0, 1000, 2, {k1, k0});
+    EXPECT_EQ(describe(typeInto(*engine, "k}")), describe(u"\u0915"));  // } replayed types nothing
+    engine->reset();
+    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    typist.typeKeys("k");
+    engine->replaceRuleOutput(Consonant, u"k", u"\u0916");
+    typist.typeKeys("}");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0916"));
+}
+
 TEST(EditBounds, NoEditDeletesTextTheKeyboardDidNotType) {
     auto engine = makeEngine(u"Hindi");
     engine->addContextRule(u"}", 0, 1000, 0, 1000, 8, {'k'});  // takes back more than was typed
