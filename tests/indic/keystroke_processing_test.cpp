@@ -101,7 +101,8 @@ TEST(ContextRules, AReplayedKeyFollowsRulesChangedSinceItWasTyped) {
     engine->addContextRule(u"k}", 0, 1000, 0, 1000, 2, {k1, k0});
     EXPECT_EQ(describe(typeInto(*engine, "k}")), describe(u"\u0915"));  // } replayed types nothing
     engine->reset();
-    Typist typist([&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
     typist.typeKeys("k");
     engine->replaceRuleOutput(Consonant, u"k", u"\u0916");
     typist.typeKeys("}");
