@@ -85,6 +85,21 @@ void CKeyManager::chainFrom(size_t firstEntry) {
     setChainKeys();
 }
 
+// The newest entry's one state leaves the chain, which is again the one the
+// key was matched on (unless its deepest state lay in the slot the key took
+// over). Its fifth state is only read after a replayed or a new key has
+// pushed it out, so a filler stands there.
+void CKeyManager::popChainFront() {
+    for (size_t position = 0; position + 1 < kChainReach; ++position)
+        chain_[position] = chain_[position + 1];
+    chain_[kChainReach - 1] = &chainFiller_;
+    chainKeys_ = (chainKeys_ >> 8) | historyByte(chain_[kMaxCandidateKeys - 1]->key) << 24;
+}
+
+bool CKeyManager::holdsState(const CKeyEntry& entry, const CKeyManagerState* state) {
+    return state >= entry.states.data() && state < entry.states.data() + entry.states.size();
+}
+
 void CKeyManager::setChainKeys() {
     chainKeys_ = historyByte(chain_[0]->key) | historyByte(chain_[1]->key) << 8 |
                  historyByte(chain_[2]->key) << 16 | historyByte(chain_[3]->key) << 24;
@@ -121,6 +136,11 @@ void CKeyManager::restoreOlderText(const CKeyEntry& undone, EditResult& result) 
 
 void CKeyManager::takeBack(size_t count) {
     CKeyEntry& newest = entry(0);
+    if (count <= 1 && newest.stateCount == 1 && chain_[0] == newest.states.data() &&
+        !holdsState(newest, chain_[kChainReach - 1])) {
+        newest.stateCount = 0;
+        return popChainFront();
+    }
     newest.stateCount = 0;
     for (size_t k = 1; k < count && k < kRememberedKeys; ++k) {
         CKeyEntry& older = entry(k);

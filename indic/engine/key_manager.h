@@ -190,6 +190,8 @@ class CKeyManager {
     // hold no states: their keys, and so the entries' history, stay.
     void chainFrom(size_t firstEntry);
     void setChainKeys();  // from the chain's four newest states
+    void popChainFront();
+    static bool holdsState(const CKeyEntry& entry, const CKeyManagerState* state);
     void replayKeyOverflowing(char key);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 

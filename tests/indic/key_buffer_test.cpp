@@ -62,11 +62,18 @@ TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     keys.composeEntry();
     EXPECT_EQ(entry.text(), c.composed);
     EXPECT_EQ(entry.backspaces, c.composedBackspaces);
+    // A context rule's two states compose inline: the same net effect.
+    entry.composedText.clear();
+    entry.backspaces = 0;
+    keys.composeReplayedEntry();
+    EXPECT_EQ(entry.text(), c.composed);
+    EXPECT_EQ(entry.backspaces, c.composedBackspaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposeEntry,
     ::testing::Values(ComposeCase{"NewerDeletesPartOfOlder", u"xy", 0, u"z", 1, u"xz", 0},
+                      ComposeCase{"OlderDeletionsStand", u"xy", 2, u"z", 1, u"xz", 2},
                       ComposeCase{"NewerDeletesMoreThanOlderTyped", u"x", 0, u"yz", 3, u"yz", 2},
                       ComposeCase{"OlderTypedNothing", u"", 2, u"z", 1, u"z", 3}),
     [](const auto& row) { return std::string(row.param.name); });

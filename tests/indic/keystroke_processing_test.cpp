@@ -96,6 +96,14 @@ TEST(ContextRules, ReplayValuesBeyondTheBufferAreSkipped) {
     EXPECT_EQ(describe(typeInto(*engine, "}")), describe(u"\u0915"));
 }
 
+TEST(ContextRules, AKeyReplayedInPlaceOfTheTypedOneSeesTheKeysBefore) {
+    auto engine = makeEngine(u"Hindi");
+    engine->addRule(Symbol, Symbol, u"%$&}", u"4", false);
+    engine->addContextRule(u"]", 0, 1000, 0, 1000, 1, {'}'});
+    EXPECT_EQ(describe(typeInto(*engine, "%$&]")), describe(u"4"));
+    EXPECT_EQ(describe(typeInto(*engine, "%$&]]")), describe(u"4"));  // } alone types nothing
+}
+
 TEST(ContextRules, AReplayedKeyFollowsRulesChangedSinceItWasTyped) {
     auto engine = makeEngine(u"Hindi");
     engine->addContextRule(u"k}", 0, 1000, 0, 1000, 2, {k1, k0});
