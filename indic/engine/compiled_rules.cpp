@@ -4,37 +4,37 @@
 
 namespace talvorn {
 
-void KeyIndex::reset(size_t longerKeyCount) {
+void KeyIndex::reset(size_t keyCount) {
     for (uint16_t slot : usedPairs_) pairs_[slot] = 0;
     usedPairs_.clear();
-    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(longerKeyCount * 2)));
+    usedPairs_.reserve(keyCount);
+    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(keyCount * 2)));
     longer_.assign(size_t(1) << bits, LongerKey{});
     mask_ = uint32_t(longer_.size() - 1);
     shift_ = 32 - bits;
+    // A key makes at most two records, its pair's and its own; the records of
+    // the language before are overwritten in place.
+    if (records_.size() < 1 + 2 * keyCount) records_.resize(1 + 2 * keyCount);
     recordsInUse_ = 1;
 }
 
-// The records of the language before are overwritten in place: a vector
-// emplace for each key was a twentieth of the Punjabi switch.
-uint32_t KeyIndex::newRecords() {
-    if (recordsInUse_ == records_.size()) records_.resize(2 * records_.size());
-    records_[recordsInUse_] = KeyRecords{};
-    return recordsInUse_++;
-}
-
 KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
-    uint16_t& pair = pairs_[pairSlot(packed)];
-    if (pair == 0) {
-        pair = uint16_t(newRecords());
-        usedPairs_.push_back(uint16_t(pairSlot(packed)));
+    const uint32_t pairAt = pairSlot(packed);
+    if (pairs_[pairAt] == 0) {
+        pairs_[pairAt] = uint16_t(newRecords());
+        usedPairs_.push_back(uint16_t(pairAt));
     }
-    if (packed <= 0xFFFF) return records_[pair];
-    const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
-    records_[pair].longerKeysEndHere |= uint8_t(1u << length);
-    uint32_t slot = longerSlot(packed);
-    while (longer_[slot].packed != 0 && longer_[slot].packed != packed) slot = (slot + 1) & mask_;
-    if (longer_[slot].packed == 0) longer_[slot] = LongerKey{packed, newRecords()};
-    return records_[longer_[slot].records];
+    KeyRecords& pair = records_[pairs_[pairAt]];
+    if (packed <= 0xFFFF) return pair;
+    pair.longerKeysEndHere |= uint8_t(packed > 0xFFFFFF ? 1u << 4 : 1u << 3);
+    for (uint32_t slot = longerSlot(packed);; slot = (slot + 1) & mask_) {
+        LongerKey& key = longer_[slot];
+        if (key.packed == packed) return records_[key.records];
+        if (key.packed == 0) {
+            key = LongerKey{packed, newRecords()};
+            return records_[key.records];
+        }
+    }
 }
 
 const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {

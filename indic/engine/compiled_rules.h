@@ -62,8 +62,10 @@ struct CandidateRecords {
 // has a few hundred keys.
 class KeyIndex {
   public:
-    void reset(size_t longerKeyCount);
-    // The records of a packed key, made empty when the key is new.
+    // Makes the index empty, with room for keyCount keys.
+    void reset(size_t keyCount);
+    // The records of a packed key, made empty when the key is new; at most
+    // the keyCount keys of the last reset.
     KeyRecords& recordsFor(uint32_t packed);
 
     // The records of every candidate of a typed history (newest key in the
@@ -88,7 +90,11 @@ class KeyIndex {
     static uint32_t pairSlot(uint32_t packed) { return ((packed >> 1) & 0x3F80) | (packed & 0x7F); }
     uint32_t longerSlot(uint32_t packed) const { return (packed * 0x9E3779B1u) >> shift_; }
     const KeyRecords& findLonger(uint32_t packed) const;
-    uint32_t newRecords();
+    // Within the room that reset made.
+    uint32_t newRecords() {
+        records_[recordsInUse_] = KeyRecords{};
+        return recordsInUse_++;
+    }
 
     struct LongerKey {
         uint32_t packed = 0;
