@@ -1,13 +1,26 @@
 #include "compiled_rules.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace talvorn {
 
+namespace {
+
+// The context rules and replays of a language are written over those of the
+// language before: filling them anew after a clear was a twentieth of the
+// Punjabi switch. What lies past the records in use is never read.
+template <typename Item>
+void growTo(std::vector<Item>& items, size_t size) {
+    if (items.size() < size) items.resize(size);
+}
+
+}  // namespace
+
 void KeyIndex::reset(size_t keyCount) {
-    for (uint16_t slot : usedPairs_) pairs_[slot] = 0;
-    usedPairs_.clear();
-    usedPairs_.reserve(keyCount);
+    for (size_t used = 0; used < usedPairCount_; ++used) pairs_[usedPairs_[used]] = 0;
+    usedPairCount_ = 0;
+    if (usedPairs_.size() < keyCount) usedPairs_.resize(keyCount);
     const uint32_t bits = std::max(1u, uint32_t(std::bit_width(keyCount * 2)));
     longer_.assign(size_t(1) << bits, LongerKey{});
     mask_ = uint32_t(longer_.size() - 1);
@@ -22,7 +35,7 @@ KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
     const uint32_t pairAt = pairSlot(packed);
     if (pairs_[pairAt] == 0) {
         pairs_[pairAt] = uint16_t(newRecords());
-        usedPairs_.push_back(uint16_t(pairAt));
+        usedPairs_[usedPairCount_++] = uint16_t(pairAt);
     }
     KeyRecords& pair = records_[pairs_[pairAt]];
     if (packed <= 0xFFFF) return pair;
@@ -47,10 +60,8 @@ const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {
 
 void CompiledRules::compile(const RuleStore& store) {
     rules_.clear();
-    contextRules_.clear();
     texts_.clear();
-    replays_.clear();
-    index_.reset(store.rules().keyCount() + store.contextRules().keyCount());
+    index_.reset(store.rules().keyCount() + store.contextRuleList().size());
     // Keys that cannot be packed are left out: no typing can match them.
     store.rules().forEachPacked([&](uint32_t packed, const std::vector<CRule>& list) {
         if (list.empty()) return;
@@ -65,23 +76,55 @@ void CompiledRules::compile(const RuleStore& store) {
             for (char16_t unit : rule.output) texts_.push_back(unit);
         }
     });
-    store.contextRules().forEachPacked([&](uint32_t packed, const std::vector<CContextRule>& list) {
-        if (list.empty()) return;
-        KeyRecords& records = index_.recordsFor(packed);
-        records.contextRulesStart = uint32_t(contextRules_.size());
-        records.contextRulesCount = uint16_t(list.size());
-        records.present |= KeyRecords::kHasContextRules;
-        for (const CContextRule& rule : list) {
-            contextRules_.push_back(CompiledContextRule{
-                rule.minSyllable, rule.maxSyllable, rule.minCluster, rule.maxCluster, rule.rollback,
-                uint32_t(replays_.size()), uint32_t(rule.replay.size())});
-            replays_.insert(replays_.end(), rule.replay.begin(), rule.replay.end());
-        }
-    });
+    compileContextRules(store.contextRuleList());
     viramaStart_ = uint32_t(texts_.size());
     viramaLength_ = uint32_t(store.virama().size());
     texts_.insert(texts_.end(), store.virama().begin(), store.virama().end());
     texts_.insert(texts_.end(), KeyText::kBlockUnits, u'\0');  // what appendPadded may read
+}
+
+// Each key's rules become one run, in the order given, and the runs follow
+// the order in which their keys were first given. Rules beyond the 65,535 a
+// run can count are left out.
+void CompiledRules::compileContextRules(std::span<const KeyedContextRule> list) {
+    growTo(recordsOfRule_, list.size());
+    size_t placed = 0;
+    size_t steps = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        const uint32_t packed = list[index].packedKey;
+        KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
+        if (records && records->contextRulesCount == UINT16_MAX) records = nullptr;
+        if (records) {
+            ++records->contextRulesCount;
+            ++placed;
+            steps += list[index].rule.replay.size();
+        }
+        recordsOfRule_[index] = records;
+    }
+    growTo(contextRules_, placed);
+    // Every replay is copied whole, as one block, so the pool has room for a
+    // whole one past the last.
+    growTo(replays_, steps + ReplaySteps::kCapacity);
+    uint32_t nextRun = 0;
+    uint32_t nextStep = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        KeyRecords* records = recordsOfRule_[index];
+        if (!records) continue;
+        if (!(records->present & KeyRecords::kHasContextRules)) {
+            records->present |= KeyRecords::kHasContextRules;
+            records->contextRulesStart = nextRun;
+            nextRun += records->contextRulesCount;
+            records->contextRulesCount = 0;  // counts the rules placed from here
+        }
+        const CContextRule& rule = list[index].rule;
+        const uint32_t stepCount = uint32_t(rule.replay.size());
+        contextRules_[records->contextRulesStart + records->contextRulesCount++] =
+            CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
+                                rule.maxCluster,  rule.rollback,    nextStep,
+                                stepCount};
+        std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_.data() + nextStep);
+        nextStep += stepCount;
+    }
 }
 
 }  // namespace talvorn

@@ -102,6 +102,7 @@ class KeyIndex {
     };
     std::vector<uint16_t> pairs_ = std::vector<uint16_t>(128 * 128);  // index into records_
     std::vector<uint16_t> usedPairs_;  // the slots of pairs_ to clear on the next reset
+    size_t usedPairCount_ = 0;
     std::vector<LongerKey> longer_ = std::vector<LongerKey>(2);
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;
@@ -133,7 +134,10 @@ class CompiledRules {
     TextView virama() const { return TextView(texts_.data() + viramaStart_, viramaLength_); }
 
   private:
+    void compileContextRules(std::span<const KeyedContextRule> list);
+
     KeyIndex index_;
+    std::vector<KeyRecords*> recordsOfRule_;  // while compiling: the records of each context rule
     std::vector<CompiledRule> rules_;
     std::vector<CompiledContextRule> contextRules_;
     std::vector<char16_t> texts_ = std::vector<char16_t>(KeyText::kBlockUnits);

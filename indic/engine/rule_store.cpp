@@ -13,7 +13,7 @@ std::vector<TextView> splitList(TextView text, char16_t separator) {
 }
 
 template <typename Record>
-Text KeyedLists<Record>::unpack(uint32_t packed) {
+Text KeyedLists<Record>::unpackKey(uint32_t packed) {
     Text key;
     for (; packed != 0; packed >>= 8) key.insert(key.begin(), char16_t(packed & 0xFF));
     return key;
@@ -90,5 +90,20 @@ void KeyedLists<Record>::clear() {
 
 template class KeyedLists<CRule>;
 template class KeyedLists<CContextRule>;
+
+const ContextRuleTable& RuleStore::contextRules() const {
+    if (!contextRuleTableCurrent_) {
+        contextRuleTable_.clear();
+        for (const KeyedContextRule& entry : contextRuleList_)
+            contextRuleTable_.listFor(keyOf(entry)).push_back(entry.rule);
+        contextRuleTableCurrent_ = true;
+    }
+    return contextRuleTable_;
+}
+
+Text RuleStore::keyOf(const KeyedContextRule& entry) const {
+    return entry.packedKey == 0 ? otherContextKeys_[entry.otherKey]
+                                : ContextRuleTable::unpackKey(entry.packedKey);
+}
 
 }  // namespace talvorn

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,13 +93,14 @@ class KeyedLists {
     template <typename Visitor>
     void forEach(Visitor&& visit) {
         for (auto& slot : slots_)
-            if (slot.packed != 0) visit(unpack(slot.packed), lists_[slot.listIndex]);
+            if (slot.packed != 0) visit(unpackKey(slot.packed), lists_[slot.listIndex]);
         for (auto& [key, index] : otherKeys_) visit(TextView(key), lists_[index]);
     }
     template <typename Visitor>
     void forEach(Visitor&& visit) const {
         for (const auto& slot : slots_)
-            if (slot.packed != 0) visit(unpack(slot.packed), std::as_const(lists_[slot.listIndex]));
+            if (slot.packed != 0)
+                visit(unpackKey(slot.packed), std::as_const(lists_[slot.listIndex]));
         for (const auto& [key, index] : otherKeys_)
             visit(TextView(key), std::as_const(lists_[index]));
     }
@@ -129,13 +131,13 @@ class KeyedLists {
         }
         return packed;
     }
+    static Text unpackKey(uint32_t packed);
 
   private:
     struct Slot {  // trivial, so that clear() can zero the slots as bytes; 0 marks a free slot
         uint32_t packed;
         uint32_t listIndex;
     };
-    static Text unpack(uint32_t packed);
     size_t slotIndex(uint32_t packed) const {
         // Fibonacci hashing: the high bits of the product mix every key character.
         const size_t mask = slots_.size() - 1;
@@ -165,6 +167,14 @@ class KeyedLists {
 using RuleTable = KeyedLists<CRule>;
 using ContextRuleTable = KeyedLists<CContextRule>;
 
+// A context rule as it was given, with its key: packed as typing looks it up,
+// or, for a key that does not pack, by its place among the store's other keys.
+struct KeyedContextRule {
+    uint32_t packedKey;  // 0 for a key that does not pack
+    uint32_t otherKey;
+    CContextRule rule;
+};
+
 // The two tables and the virama of the language being built, filled through
 // the rule sink's operations.
 class RuleStore : public RuleSink {
@@ -183,13 +193,24 @@ class RuleStore : public RuleSink {
     void clear();
 
     const RuleTable& rules() const { return rules_; }
-    const ContextRuleTable& contextRules() const { return contextRules_; }
+    // The context rules by key, made from the list when asked for after a
+    // change: a switch compiles from the list and never needs the table.
+    const ContextRuleTable& contextRules() const;
+    // Every context rule in the order given, one for each key of a call.
+    std::span<const KeyedContextRule> contextRuleList() const { return contextRuleList_; }
     const Text& virama() const { return virama_; }
     void setVirama(Text virama) { virama_ = std::move(virama); }
 
   private:
+    Text keyOf(const KeyedContextRule& entry) const;
+
     RuleTable rules_;
-    ContextRuleTable contextRules_;
+    // Context rules go into one array instead of a list under each key: one
+    // hash of the key a rule, the compile's, where a table by key took two.
+    std::vector<KeyedContextRule> contextRuleList_;
+    std::vector<Text> otherContextKeys_;  // the keys that do not pack, in the order given
+    mutable ContextRuleTable contextRuleTable_;
+    mutable bool contextRuleTableCurrent_ = true;
     Text virama_ = u" ";
 };
 

@@ -60,9 +60,13 @@ void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSy
                                ReplaySteps replay) {
     // Each record gets its own copy of the replay list.
     forEachItem(keys, u',', [&](TextView key) {
-        contextRules_.listFor(key).push_back(
-            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+        const uint32_t packed = ContextRuleTable::packKey(key);
+        if (packed == 0) otherContextKeys_.emplace_back(key);
+        contextRuleList_.push_back(KeyedContextRule{
+            packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0,
+            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay}});
     });
+    contextRuleTableCurrent_ = false;
 }
 
 void RuleStore::removeRule(RuleKind kind, TextView keys) {
@@ -97,7 +101,9 @@ void RuleStore::shiftToScript(int32_t offset) {
 
 void RuleStore::clear() {
     rules_.clear();
-    contextRules_.clear();
+    contextRuleList_.clear();
+    otherContextKeys_.clear();
+    contextRuleTableCurrent_ = false;
 }
 
 }  // namespace talvorn
