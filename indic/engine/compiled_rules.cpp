@@ -20,32 +20,43 @@ void growTo(std::vector<Item>& items, size_t size) {
 void KeyIndex::reset(size_t keyCount) {
     for (size_t used = 0; used < usedPairCount_; ++used) pairs_[usedPairs_[used]] = 0;
     usedPairCount_ = 0;
-    if (usedPairs_.size() < keyCount) usedPairs_.resize(keyCount);
+    // The table of longer keys only grows, for a language with more keys than
+    // any before; emptying the slots in use costs less than filling it anew.
+    for (size_t used = 0; used < usedLongerCount_; ++used) longer_[usedLonger_[used]] = LongerKey{};
+    usedLongerCount_ = 0;
     const uint32_t bits = std::max(1u, uint32_t(std::bit_width(keyCount * 2)));
-    longer_.assign(size_t(1) << bits, LongerKey{});
-    mask_ = uint32_t(longer_.size() - 1);
-    shift_ = 32 - bits;
+    if (longer_.size() < (size_t(1) << bits)) {
+        longer_.assign(size_t(1) << bits, LongerKey{});
+        mask_ = uint32_t(longer_.size() - 1);
+        shift_ = 32 - bits;
+    }
+    growTo(usedPairs_, keyCount);
+    growTo(usedLonger_, keyCount);
     // A key makes at most two records, its pair's and its own; the records of
     // the language before are overwritten in place.
-    if (records_.size() < 1 + 2 * keyCount) records_.resize(1 + 2 * keyCount);
+    growTo(records_, 1 + 2 * keyCount);
     recordsInUse_ = 1;
 }
 
 KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
+    // The arrays are read through locals: the stores below could alias the
+    // vectors' own pointers for all the compiler knows.
+    KeyRecords* const records = records_.data();
     const uint32_t pairAt = pairSlot(packed);
-    if (pairs_[pairAt] == 0) {
-        pairs_[pairAt] = uint16_t(newRecords());
+    uint16_t& pair = pairs_[pairAt];
+    if (pair == 0) {
+        pair = uint16_t(newRecords());
         usedPairs_[usedPairCount_++] = uint16_t(pairAt);
     }
-    KeyRecords& pair = records_[pairs_[pairAt]];
-    if (packed <= 0xFFFF) return pair;
-    pair.longerKeysEndHere |= uint8_t(packed > 0xFFFFFF ? 1u << 4 : 1u << 3);
+    if (packed <= 0xFFFF) return records[pair];
+    records[pair].longerKeysEndHere |= uint8_t(packed > 0xFFFFFF ? 1u << 4 : 1u << 3);
+    LongerKey* const longer = longer_.data();
     for (uint32_t slot = longerSlot(packed);; slot = (slot + 1) & mask_) {
-        LongerKey& key = longer_[slot];
-        if (key.packed == packed) return records_[key.records];
-        if (key.packed == 0) {
-            key = LongerKey{packed, newRecords()};
-            return records_[key.records];
+        if (longer[slot].packed == packed) return records[longer[slot].records];
+        if (longer[slot].packed == 0) {
+            longer[slot] = LongerKey{packed, newRecords()};
+            usedLonger_[usedLongerCount_++] = slot;
+            return records[longer[slot].records];
         }
     }
 }
@@ -61,7 +72,7 @@ const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {
 void CompiledRules::compile(const RuleStore& store) {
     rules_.clear();
     texts_.clear();
-    index_.reset(store.rules().keyCount() + store.contextRuleList().size());
+    index_.reset(store.rules().keyCount() + store.contextRuleKeys().size());
     // Keys that cannot be packed are left out: no typing can match them.
     store.rules().forEachPacked([&](uint32_t packed, const std::vector<CRule>& list) {
         if (list.empty()) return;
@@ -76,7 +87,7 @@ void CompiledRules::compile(const RuleStore& store) {
             for (char16_t unit : rule.output) texts_.push_back(unit);
         }
     });
-    compileContextRules(store.contextRuleList());
+    compileContextRules(store.contextRuleKeys(), store.contextRuleRecords());
     viramaStart_ = uint32_t(texts_.size());
     viramaLength_ = uint32_t(store.virama().size());
     texts_.insert(texts_.end(), store.virama().begin(), store.virama().end());
@@ -86,20 +97,21 @@ void CompiledRules::compile(const RuleStore& store) {
 // Each key's rules become one run, in the order given, and the runs follow
 // the order in which their keys were first given. Rules beyond the 65,535 a
 // run can count are left out.
-void CompiledRules::compileContextRules(std::span<const KeyedContextRule> list) {
-    growTo(recordsOfRule_, list.size());
+void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
+                                        std::span<const CContextRule> rules) {
+    growTo(recordsOfKey_, keys.size());
     size_t placed = 0;
     size_t steps = 0;
-    for (size_t index = 0; index < list.size(); ++index) {
-        const uint32_t packed = list[index].packedKey;
+    for (size_t index = 0; index < keys.size(); ++index) {
+        const uint32_t packed = keys[index].packed;
         KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
         if (records && records->contextRulesCount == UINT16_MAX) records = nullptr;
         if (records) {
             ++records->contextRulesCount;
             ++placed;
-            steps += list[index].rule.replay.size();
+            steps += rules[keys[index].rule].replay.size();
         }
-        recordsOfRule_[index] = records;
+        recordsOfKey_[index] = records;
     }
     growTo(contextRules_, placed);
     // Every replay is copied whole, as one block, so the pool has room for a
@@ -107,8 +119,8 @@ void CompiledRules::compileContextRules(std::span<const KeyedContextRule> list) 
     growTo(replays_, steps + ReplaySteps::kCapacity);
     uint32_t nextRun = 0;
     uint32_t nextStep = 0;
-    for (size_t index = 0; index < list.size(); ++index) {
-        KeyRecords* records = recordsOfRule_[index];
+    for (size_t index = 0; index < keys.size(); ++index) {
+        KeyRecords* records = recordsOfKey_[index];
         if (!records) continue;
         if (!(records->present & KeyRecords::kHasContextRules)) {
             records->present |= KeyRecords::kHasContextRules;
@@ -116,7 +128,7 @@ void CompiledRules::compileContextRules(std::span<const KeyedContextRule> list) 
             nextRun += records->contextRulesCount;
             records->contextRulesCount = 0;  // counts the rules placed from here
         }
-        const CContextRule& rule = list[index].rule;
+        const CContextRule& rule = rules[keys[index].rule];
         const uint32_t stepCount = uint32_t(rule.replay.size());
         contextRules_[records->contextRulesStart + records->contextRulesCount++] =
             CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,

@@ -104,6 +104,8 @@ class KeyIndex {
     std::vector<uint16_t> usedPairs_;  // the slots of pairs_ to clear on the next reset
     size_t usedPairCount_ = 0;
     std::vector<LongerKey> longer_ = std::vector<LongerKey>(2);
+    std::vector<uint32_t> usedLonger_;  // the slots of longer_ to clear on the next reset
+    size_t usedLongerCount_ = 0;
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;
     std::vector<KeyRecords> records_ = std::vector<KeyRecords>(1);  // 0: the empty records
@@ -134,10 +136,12 @@ class CompiledRules {
     TextView virama() const { return TextView(texts_.data() + viramaStart_, viramaLength_); }
 
   private:
-    void compileContextRules(std::span<const KeyedContextRule> list);
+    void compileContextRules(std::span<const ContextRuleKey> keys,
+                             std::span<const CContextRule> rules);
 
     KeyIndex index_;
-    std::vector<KeyRecords*> recordsOfRule_;  // while compiling: the records of each context rule
+    std::vector<KeyRecords*>
+        recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;
     std::vector<CompiledContextRule> contextRules_;
     std::vector<char16_t> texts_ = std::vector<char16_t>(KeyText::kBlockUnits);

@@ -94,16 +94,16 @@ template class KeyedLists<CContextRule>;
 const ContextRuleTable& RuleStore::contextRules() const {
     if (!contextRuleTableCurrent_) {
         contextRuleTable_.clear();
-        for (const KeyedContextRule& entry : contextRuleList_)
-            contextRuleTable_.listFor(keyOf(entry)).push_back(entry.rule);
+        for (const ContextRuleKey& key : contextRuleKeys_)
+            contextRuleTable_.listFor(keyOf(key)).push_back(contextRuleRecords_[key.rule]);
         contextRuleTableCurrent_ = true;
     }
     return contextRuleTable_;
 }
 
-Text RuleStore::keyOf(const KeyedContextRule& entry) const {
-    return entry.packedKey == 0 ? otherContextKeys_[entry.otherKey]
-                                : ContextRuleTable::unpackKey(entry.packedKey);
+Text RuleStore::keyOf(const ContextRuleKey& key) const {
+    return key.packed == 0 ? otherContextKeys_[key.otherKey]
+                           : ContextRuleTable::unpackKey(key.packed);
 }
 
 }  // namespace talvorn

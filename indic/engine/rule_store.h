@@ -167,12 +167,13 @@ class KeyedLists {
 using RuleTable = KeyedLists<CRule>;
 using ContextRuleTable = KeyedLists<CContextRule>;
 
-// A context rule as it was given, with its key: packed as typing looks it up,
-// or, for a key that does not pack, by its place among the store's other keys.
-struct KeyedContextRule {
-    uint32_t packedKey;  // 0 for a key that does not pack
+// A key of a context rule, in the order given: packed as typing looks it up,
+// or, for a key that does not pack, by its place among the store's other
+// keys. The keys given in one call share its rule.
+struct ContextRuleKey {
+    uint32_t packed;  // 0 for a key that does not pack
     uint32_t otherKey;
-    CContextRule rule;
+    uint32_t rule;  // in RuleStore::contextRuleRecords()
 };
 
 // The two tables and the virama of the language being built, filled through
@@ -196,18 +197,20 @@ class RuleStore : public RuleSink {
     // The context rules by key, made from the list when asked for after a
     // change: a switch compiles from the list and never needs the table.
     const ContextRuleTable& contextRules() const;
-    // Every context rule in the order given, one for each key of a call.
-    std::span<const KeyedContextRule> contextRuleList() const { return contextRuleList_; }
+    // Every key of a context rule in the order given, and the rules they name.
+    std::span<const ContextRuleKey> contextRuleKeys() const { return contextRuleKeys_; }
+    std::span<const CContextRule> contextRuleRecords() const { return contextRuleRecords_; }
     const Text& virama() const { return virama_; }
     void setVirama(Text virama) { virama_ = std::move(virama); }
 
   private:
-    Text keyOf(const KeyedContextRule& entry) const;
+    Text keyOf(const ContextRuleKey& key) const;
 
     RuleTable rules_;
-    // Context rules go into one array instead of a list under each key: one
-    // hash of the key a rule, the compile's, where a table by key took two.
-    std::vector<KeyedContextRule> contextRuleList_;
+    // Context rules go into flat arrays instead of a list under each key: one
+    // hash of a key, the compile's, where a table by key took two.
+    std::vector<ContextRuleKey> contextRuleKeys_;
+    std::vector<CContextRule> contextRuleRecords_;
     std::vector<Text> otherContextKeys_;  // the keys that do not pack, in the order given
     mutable ContextRuleTable contextRuleTable_;
     mutable bool contextRuleTableCurrent_ = true;
