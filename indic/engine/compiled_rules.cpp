@@ -1,40 +1,64 @@
 #include "compiled_rules.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace talvorn {
 
-void KeyIndex::reset(size_t longerKeyCount) {
-    for (uint16_t slot : usedPairs_) pairs_[slot] = 0;
-    usedPairs_.clear();
-    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(longerKeyCount * 2)));
-    longer_.assign(size_t(1) << bits, LongerKey{});
-    mask_ = uint32_t(longer_.size() - 1);
-    shift_ = 32 - bits;
+namespace {
+
+// The context rules and replays of a language are written over those of the
+// language before: filling them anew after a clear was a twentieth of the
+// Punjabi switch. What lies past the records in use is never read.
+template <typename Item>
+void growTo(std::vector<Item>& items, size_t size) {
+    if (items.size() < size) items.resize(size);
+}
+
+}  // namespace
+
+void KeyIndex::reset(size_t keyCount) {
+    for (size_t used = 0; used < usedPairCount_; ++used) pairs_[usedPairs_[used]] = 0;
+    usedPairCount_ = 0;
+    // The table of longer keys only grows, for a language with more keys than
+    // any before; emptying the slots in use costs less than filling it anew.
+    for (size_t used = 0; used < usedLongerCount_; ++used) longer_[usedLonger_[used]] = LongerKey{};
+    usedLongerCount_ = 0;
+    const uint32_t bits = std::max(1u, uint32_t(std::bit_width(keyCount * 2)));
+    if (longer_.size() < (size_t(1) << bits)) {
+        longer_.assign(size_t(1) << bits, LongerKey{});
+        mask_ = uint32_t(longer_.size() - 1);
+        shift_ = 32 - bits;
+    }
+    growTo(usedPairs_, keyCount);
+    growTo(usedLonger_, keyCount);
+    // A key makes at most two records, its pair's and its own; the records of
+    // the language before are overwritten in place.
+    growTo(records_, 1 + 2 * keyCount);
     recordsInUse_ = 1;
 }
 
-// The records of the language before are overwritten in place: a vector
-// emplace for each key was a twentieth of the Punjabi switch.
-uint32_t KeyIndex::newRecords() {
-    if (recordsInUse_ == records_.size()) records_.resize(2 * records_.size());
-    records_[recordsInUse_] = KeyRecords{};
-    return recordsInUse_++;
-}
-
 KeyRecords& KeyIndex::recordsFor(uint32_t packed) {
-    uint16_t& pair = pairs_[pairSlot(packed)];
+    // The arrays are read through locals: the stores below could alias the
+    // vectors' own pointers for all the compiler knows.
+    KeyRecords* const records = records_.data();
+    const uint32_t pairAt = pairSlot(packed);
+    uint16_t& pair = pairs_[pairAt];
     if (pair == 0) {
         pair = uint16_t(newRecords());
-        usedPairs_.push_back(uint16_t(pairSlot(packed)));
+        usedPairs_[usedPairCount_++] = uint16_t(pairAt);
     }
-    if (packed <= 0xFFFF) return records_[pair];
-    const uint32_t length = packed > 0xFFFFFF ? 4 : 3;
-    records_[pair].longerKeysEndHere |= uint8_t(1u << length);
-    uint32_t slot = longerSlot(packed);
-    while (longer_[slot].packed != 0 && longer_[slot].packed != packed) slot = (slot + 1) & mask_;
-    if (longer_[slot].packed == 0) longer_[slot] = LongerKey{packed, newRecords()};
-    return records_[longer_[slot].records];
+    if (packed <= 0xFFFF) return records[pair];
+    records[pair].longerKeysEndHere |= uint8_t(packed > 0xFFFFFF ? 1u << 4 : 1u << 3);
+    LongerKey* const longer = longer_.data();
+    for (uint32_t slot = longerSlot(packed);; slot = (slot + 1) & mask_) {
+        if (longer[slot].packed == packed) return records[longer[slot].records];
+        if (longer[slot].packed == 0) {
+            longer[slot] = LongerKey{packed, newRecords()};
+            usedLonger_[usedLongerCount_++] = slot;
+            return records[longer[slot].records];
+        }
+    }
 }
 
 const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {
@@ -47,10 +71,8 @@ const KeyRecords& KeyIndex::findLonger(uint32_t packed) const {
 
 void CompiledRules::compile(const RuleStore& store) {
     rules_.clear();
-    contextRules_.clear();
     texts_.clear();
-    replays_.clear();
-    index_.reset(store.rules().keyCount() + store.contextRules().keyCount());
+    index_.reset(store.rules().keyCount() + store.contextRuleKeys().size());
     // Keys that cannot be packed are left out: no typing can match them.
     store.rules().forEachPacked([&](uint32_t packed, const std::vector<CRule>& list) {
         if (list.empty()) return;
@@ -65,23 +87,56 @@ void CompiledRules::compile(const RuleStore& store) {
             for (char16_t unit : rule.output) texts_.push_back(unit);
         }
     });
-    store.contextRules().forEachPacked([&](uint32_t packed, const std::vector<CContextRule>& list) {
-        if (list.empty()) return;
-        KeyRecords& records = index_.recordsFor(packed);
-        records.contextRulesStart = uint32_t(contextRules_.size());
-        records.contextRulesCount = uint16_t(list.size());
-        records.present |= KeyRecords::kHasContextRules;
-        for (const CContextRule& rule : list) {
-            contextRules_.push_back(CompiledContextRule{
-                rule.minSyllable, rule.maxSyllable, rule.minCluster, rule.maxCluster, rule.rollback,
-                uint32_t(replays_.size()), uint32_t(rule.replay.size())});
-            replays_.insert(replays_.end(), rule.replay.begin(), rule.replay.end());
-        }
-    });
+    compileContextRules(store.contextRuleKeys(), store.contextRuleRecords());
     viramaStart_ = uint32_t(texts_.size());
     viramaLength_ = uint32_t(store.virama().size());
     texts_.insert(texts_.end(), store.virama().begin(), store.virama().end());
     texts_.insert(texts_.end(), KeyText::kBlockUnits, u'\0');  // what appendPadded may read
+}
+
+// Each key's rules become one run, in the order given, and the runs follow
+// the order in which their keys were first given. Rules beyond the 65,535 a
+// run can count are left out.
+void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
+                                        std::span<const CContextRule> rules) {
+    growTo(recordsOfKey_, keys.size());
+    size_t placed = 0;
+    size_t steps = 0;
+    for (size_t index = 0; index < keys.size(); ++index) {
+        const uint32_t packed = keys[index].packed;
+        KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
+        if (records && records->contextRulesCount == UINT16_MAX) records = nullptr;
+        if (records) {
+            ++records->contextRulesCount;
+            ++placed;
+            steps += rules[keys[index].rule].replay.size();
+        }
+        recordsOfKey_[index] = records;
+    }
+    growTo(contextRules_, placed);
+    // Every replay is copied whole, as one block, so the pool has room for a
+    // whole one past the last.
+    growTo(replays_, steps + ReplaySteps::kCapacity);
+    uint32_t nextRun = 0;
+    uint32_t nextStep = 0;
+    for (size_t index = 0; index < keys.size(); ++index) {
+        KeyRecords* records = recordsOfKey_[index];
+        if (!records) continue;
+        if (!(records->present & KeyRecords::kHasContextRules)) {
+            records->present |= KeyRecords::kHasContextRules;
+            records->contextRulesStart = nextRun;
+            nextRun += records->contextRulesCount;
+            records->contextRulesCount = 0;  // counts the rules placed from here
+        }
+        const CContextRule& rule = rules[keys[index].rule];
+        const uint32_t stepCount = uint32_t(rule.replay.size());
+        contextRules_[records->contextRulesStart + records->contextRulesCount++] =
+            CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
+                                rule.maxCluster,  rule.rollback,    nextStep,
+                                stepCount};
+        std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_.data() + nextStep);
+        nextStep += stepCount;
+    }
 }
 
 }  // namespace talvorn

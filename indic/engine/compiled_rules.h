@@ -62,8 +62,10 @@ struct CandidateRecords {
 // has a few hundred keys.
 class KeyIndex {
   public:
-    void reset(size_t longerKeyCount);
-    // The records of a packed key, made empty when the key is new.
+    // Makes the index empty, with room for keyCount keys.
+    void reset(size_t keyCount);
+    // The records of a packed key, made empty when the key is new; at most
+    // the keyCount keys of the last reset.
     KeyRecords& recordsFor(uint32_t packed);
 
     // The records of every candidate of a typed history (newest key in the
@@ -88,7 +90,11 @@ class KeyIndex {
     static uint32_t pairSlot(uint32_t packed) { return ((packed >> 1) & 0x3F80) | (packed & 0x7F); }
     uint32_t longerSlot(uint32_t packed) const { return (packed * 0x9E3779B1u) >> shift_; }
     const KeyRecords& findLonger(uint32_t packed) const;
-    uint32_t newRecords();
+    // Within the room that reset made.
+    uint32_t newRecords() {
+        records_[recordsInUse_] = KeyRecords{};
+        return recordsInUse_++;
+    }
 
     struct LongerKey {
         uint32_t packed = 0;
@@ -96,7 +102,10 @@ class KeyIndex {
     };
     std::vector<uint16_t> pairs_ = std::vector<uint16_t>(128 * 128);  // index into records_
     std::vector<uint16_t> usedPairs_;  // the slots of pairs_ to clear on the next reset
+    size_t usedPairCount_ = 0;
     std::vector<LongerKey> longer_ = std::vector<LongerKey>(2);
+    std::vector<uint32_t> usedLonger_;  // the slots of longer_ to clear on the next reset
+    size_t usedLongerCount_ = 0;
     uint32_t mask_ = 1;
     uint32_t shift_ = 31;
     std::vector<KeyRecords> records_ = std::vector<KeyRecords>(1);  // 0: the empty records
@@ -127,7 +136,12 @@ class CompiledRules {
     TextView virama() const { return TextView(texts_.data() + viramaStart_, viramaLength_); }
 
   private:
+    void compileContextRules(std::span<const ContextRuleKey> keys,
+                             std::span<const CContextRule> rules);
+
     KeyIndex index_;
+    std::vector<KeyRecords*>
+        recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;
     std::vector<CompiledContextRule> contextRules_;
     std::vector<char16_t> texts_ = std::vector<char16_t>(KeyText::kBlockUnits);

@@ -13,7 +13,7 @@ std::vector<TextView> splitList(TextView text, char16_t separator) {
 }
 
 template <typename Record>
-Text KeyedLists<Record>::unpack(uint32_t packed) {
+Text KeyedLists<Record>::unpackKey(uint32_t packed) {
     Text key;
     for (; packed != 0; packed >>= 8) key.insert(key.begin(), char16_t(packed & 0xFF));
     return key;
@@ -90,5 +90,20 @@ void KeyedLists<Record>::clear() {
 
 template class KeyedLists<CRule>;
 template class KeyedLists<CContextRule>;
+
+const ContextRuleTable& RuleStore::contextRules() const {
+    if (!contextRuleTableCurrent_) {
+        contextRuleTable_.clear();
+        for (const ContextRuleKey& key : contextRuleKeys_)
+            contextRuleTable_.listFor(keyOf(key)).push_back(contextRuleRecords_[key.rule]);
+        contextRuleTableCurrent_ = true;
+    }
+    return contextRuleTable_;
+}
+
+Text RuleStore::keyOf(const ContextRuleKey& key) const {
+    return key.packed == 0 ? otherContextKeys_[key.otherKey]
+                           : ContextRuleTable::unpackKey(key.packed);
+}
 
 }  // namespace talvorn

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,13 +93,14 @@ class KeyedLists {
     template <typename Visitor>
     void forEach(Visitor&& visit) {
         for (auto& slot : slots_)
-            if (slot.packed != 0) visit(unpack(slot.packed), lists_[slot.listIndex]);
+            if (slot.packed != 0) visit(unpackKey(slot.packed), lists_[slot.listIndex]);
         for (auto& [key, index] : otherKeys_) visit(TextView(key), lists_[index]);
     }
     template <typename Visitor>
     void forEach(Visitor&& visit) const {
         for (const auto& slot : slots_)
-            if (slot.packed != 0) visit(unpack(slot.packed), std::as_const(lists_[slot.listIndex]));
+            if (slot.packed != 0)
+                visit(unpackKey(slot.packed), std::as_const(lists_[slot.listIndex]));
         for (const auto& [key, index] : otherKeys_)
             visit(TextView(key), std::as_const(lists_[index]));
     }
@@ -129,13 +131,13 @@ class KeyedLists {
         }
         return packed;
     }
+    static Text unpackKey(uint32_t packed);
 
   private:
     struct Slot {  // trivial, so that clear() can zero the slots as bytes; 0 marks a free slot
         uint32_t packed;
         uint32_t listIndex;
     };
-    static Text unpack(uint32_t packed);
     size_t slotIndex(uint32_t packed) const {
         // Fibonacci hashing: the high bits of the product mix every key character.
         const size_t mask = slots_.size() - 1;
@@ -165,6 +167,15 @@ class KeyedLists {
 using RuleTable = KeyedLists<CRule>;
 using ContextRuleTable = KeyedLists<CContextRule>;
 
+// A key of a context rule, in the order given: packed as typing looks it up,
+// or, for a key that does not pack, by its place among the store's other
+// keys. The keys given in one call share its rule.
+struct ContextRuleKey {
+    uint32_t packed;  // 0 for a key that does not pack
+    uint32_t otherKey;
+    uint32_t rule;  // in RuleStore::contextRuleRecords()
+};
+
 // The two tables and the virama of the language being built, filled through
 // the rule sink's operations.
 class RuleStore : public RuleSink {
@@ -183,13 +194,26 @@ class RuleStore : public RuleSink {
     void clear();
 
     const RuleTable& rules() const { return rules_; }
-    const ContextRuleTable& contextRules() const { return contextRules_; }
+    // The context rules by key, made from the list when asked for after a
+    // change: a switch compiles from the list and never needs the table.
+    const ContextRuleTable& contextRules() const;
+    // Every key of a context rule in the order given, and the rules they name.
+    std::span<const ContextRuleKey> contextRuleKeys() const { return contextRuleKeys_; }
+    std::span<const CContextRule> contextRuleRecords() const { return contextRuleRecords_; }
     const Text& virama() const { return virama_; }
     void setVirama(Text virama) { virama_ = std::move(virama); }
 
   private:
+    Text keyOf(const ContextRuleKey& key) const;
+
     RuleTable rules_;
-    ContextRuleTable contextRules_;
+    // Context rules go into flat arrays instead of a list under each key: one
+    // hash of a key, the compile's, where a table by key took two.
+    std::vector<ContextRuleKey> contextRuleKeys_;
+    std::vector<CContextRule> contextRuleRecords_;
+    std::vector<Text> otherContextKeys_;  // the keys that do not pack, in the order given
+    mutable ContextRuleTable contextRuleTable_;
+    mutable bool contextRuleTableCurrent_ = true;
     Text virama_ = u" ";
 };
 

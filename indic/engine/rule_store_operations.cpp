@@ -32,6 +32,26 @@ void shiftUnits(Text& text, int32_t offset) {
         if (unit >= 0x0900 && unit <= 0x097F) unit = char16_t(unit + offset);
 }
 
+// Calls visit(item, packed) for every item of splitList, with the item packed
+// as ContextRuleTable::packKey packs a key, or 0: each unit is read once, where
+// finding the separator and packing read it twice.
+template <typename Visitor>
+void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
+    size_t start = 0;
+    while (start < text.size()) {
+        uint32_t packed = 0;
+        bool ascii = true;  // no unit is 0 or beyond ASCII
+        size_t end = start;
+        for (; end < text.size() && text[end] != separator; ++end) {
+            ascii &= text[end] != 0 && text[end] <= 0x7F;
+            packed = (packed << 8) | text[end];
+        }
+        const size_t length = end - start;
+        visit(text.substr(start, length), ascii && length != 0 && length <= 4 ? packed : 0);
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
@@ -58,11 +78,16 @@ void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, Tex
 void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                ReplaySteps replay) {
-    // Each record gets its own copy of the replay list.
-    forEachItem(keys, u',', [&](TextView key) {
-        contextRules_.listFor(key).push_back(
-            CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+    // The keys share one record; the table by key gives each its own copy.
+    const uint32_t rule = uint32_t(contextRuleRecords_.size());
+    contextRuleRecords_.push_back(
+        CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+    forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
+        if (packed == 0) otherContextKeys_.emplace_back(key);
+        contextRuleKeys_.push_back(
+            ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
     });
+    contextRuleTableCurrent_ = false;
 }
 
 void RuleStore::removeRule(RuleKind kind, TextView keys) {
@@ -97,7 +122,10 @@ void RuleStore::shiftToScript(int32_t offset) {
 
 void RuleStore::clear() {
     rules_.clear();
-    contextRules_.clear();
+    contextRuleKeys_.clear();
+    contextRuleRecords_.clear();
+    otherContextKeys_.clear();
+    contextRuleTableCurrent_ = false;
 }
 
 }  // namespace talvorn

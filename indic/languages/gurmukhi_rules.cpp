@@ -45,19 +45,23 @@ static_assert(fitsKeyHalf(nasalPairsOfCluster2) && fitsKeyHalf(nasalPairsOfClust
 
 // The context rule under the vowel key followed by each pair, in the order of
 // the pairs: "aa" and {"nk", "ng"} give "aank", then "aang". The keys are
-// written into a fixed array, as building them as texts (a comma list, or one
-// text a key) took a third of Punjabi's own rules.
+// written as one comma list into a fixed array and given in one call, as
+// building them as texts took a third of Punjabi's own rules and a call for
+// each key a sixth.
 template <size_t N>
 void addContextRuleAfter(RuleSink& e, TextView vowel, const std::array<TextView, N>& pairs,
                          int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                          int16_t maxCluster, int16_t rollback, ReplaySteps replay) {
-    std::array<char16_t, 8> key{};
-    std::copy(vowel.begin(), vowel.end(), key.begin());
+    std::array<char16_t, N * 9> keys{};  // each key of eight units at most, and its comma
+    size_t length = 0;
     for (TextView pair : pairs) {
-        std::copy(pair.begin(), pair.end(), key.begin() + vowel.size());
-        e.addContextRule(TextView(key.data(), vowel.size() + pair.size()), minSyllable, maxSyllable,
-                         minCluster, maxCluster, rollback, replay);
+        if (length != 0) keys[length++] = u',';
+        length =
+            size_t(std::copy(vowel.begin(), vowel.end(), keys.begin() + length) - keys.begin());
+        length = size_t(std::copy(pair.begin(), pair.end(), keys.begin() + length) - keys.begin());
     }
+    e.addContextRule(TextView(keys.data(), length), minSyllable, maxSyllable, minCluster,
+                     maxCluster, rollback, replay);
 }
 
 void addLettersAndSigns(RuleSink& e) {
