@@ -107,7 +107,8 @@ class CIndicEngine {
                      Outcome& outcome) const;
     bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
-    bool matchRules();  // fills the newest state; false when the key passes through
+    // Fills the newest state, the key's; false when the key passes through.
+    bool matchRules(CKeyManagerState& newest);
     // Fills the edit when a context rule fires on the newest key.
     bool applyContextRules(bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();

@@ -78,7 +78,8 @@ class CKeyManager {
 
     void reset();
     // Inline: the key path calls it for every key.
-    void appendKey(char key) {
+    // Gives the new entry, whose one state is the key's.
+    CKeyEntry& appendKey(char key) {
         // The oldest entry's slot becomes the newest entry.
         newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
         CKeyEntry& fresh = entry(0);
@@ -86,6 +87,7 @@ class CKeyManager {
         pushFront(fresh.states[0]);
         chainKeys_ = (chainKeys_ << 8) | historyByte(key);
         entryKeys_ = (entryKeys_ << 8) | historyByte(key);
+        return fresh;
     }
     // The four newest keys of the chain and of the entries, newest in the low
     // byte, as RuleTable::packKey packs keys: masking gives every candidate.

@@ -55,9 +55,11 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
 
 // One edit object through every path, so that it is built where the caller wants it.
 [[gnu::always_inline]] inline EditResult CIndicEngine::editOfTypedKey(char key) {
-    keys_.appendKey(key);
-    const bool matched = matchRules();
-    keys_.composeEntry();
+    CKeyEntry& typed = keys_.appendKey(key);
+    const bool matched = matchRules(typed.states[0]);
+    // The entry's one state is its text: composed as composeEntry would.
+    typed.composed = false;
+    typed.backspaces = typed.states[0].backspaces;
     EditResult result;
     if (!applyContextRules(matched, result)) {
         if (!matched) {
@@ -65,10 +67,9 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
             return result;
         }
         // The first pass's edit: the newest entry holds just its state.
-        const CKeyEntry& newest = keys_.entry(0);
         result.handled = true;
-        result.backspaces = newest.backspaces;
-        result.text = newest.text();
+        result.backspaces = typed.backspaces;
+        result.text = typed.states[0].text;
     }
     keepHandledWithinScreen(result);
     return result;
@@ -190,8 +191,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 }
 
 // Inlined, as are the context rules: as calls their frames cost an eighth of the key path.
-[[gnu::always_inline]] inline bool CIndicEngine::matchRules() {
-    CKeyManagerState& newest = keys_.entry(0).newestState();
+[[gnu::always_inline]] inline bool CIndicEngine::matchRules(CKeyManagerState& newest) {
     chainHistory_ = keys_.chainKeys();
     chainRecords_ = keyRules_.findCandidates(chainHistory_);
     for (uint32_t candidates = chainRecords_.withRules(); candidates;) {
@@ -313,7 +313,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
         keys_.replayKey(key);
-        matchRules();
+        matchRules(keys_.entry(0).newestState());
     }
     keys_.composeReplayedEntry();
 
