@@ -110,10 +110,10 @@ class CIndicEngine {
     // Fills the newest state, the key's; false when the key passes through.
     bool matchRules(CKeyManagerState& newest);
     // Fills the edit when a context rule fires on the newest key.
-    bool applyContextRules(bool firstPassHandled, EditResult& edit);
+    bool applyContextRules(CKeyEntry& typed, bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();
     void applyContextRule(const CompiledContextRule& rule, int16_t olderKeys, bool firstPassHandled,
-                          EditResult& edit);
+                          CKeyEntry& newest, EditResult& edit);
     bool replayedKey(ReplayStep step, char& key) const;
     size_t replayFirstMatches(std::span<const ReplayStep> steps, size_t rollback);
     void compileKeyRules();

@@ -105,12 +105,13 @@ void CKeyManager::setChainKeys() {
                  historyByte(chain_[2]->key) << 16 | historyByte(chain_[3]->key) << 24;
 }
 
-void CKeyManager::replayKeyOverflowing(char key) {
+CKeyManagerState& CKeyManager::replayKeyOverflowing(char key) {
     // More steps than a replay holds: the oldest of the key's states gives way.
     CKeyEntry& newest = entry(0);
     std::move(newest.states.begin() + 1, newest.states.end(), newest.states.begin());
     newest.newestState().renew(key, TextView());
     rebuildChain();
+    return newest.newestState();
 }
 
 // The newest key deleted more than the key before it had typed (a rule over

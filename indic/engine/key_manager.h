@@ -101,20 +101,21 @@ class CKeyManager {
         newest.backspaces = newest.states[0].backspaces;
     }
     // The same after a context rule, which most often leaves two states.
-    void composeReplayedEntry() {
-        CKeyEntry& newest = entry(0);
+    void composeReplayedEntry(CKeyEntry& newest) {
         if (newest.stateCount == 2) return composeTwoStates(newest);
         composeEntry();
     }
     void rebuildChain();
     // Inline: a context rule replays a key or two.
-    void replayKey(char key) {
+    // Gives the key's new state.
+    CKeyManagerState& replayKey(char key) {
         CKeyEntry& newest = entry(0);
         if (newest.stateCount == kStatesPerEntry) return replayKeyOverflowing(key);
         CKeyManagerState& state = newest.states[newest.stateCount++];
         state.renew(key, TextView());
         pushFront(state);
         chainKeys_ = (chainKeys_ << 8) | historyByte(key);
+        return state;
     }
     // A context rule on the newest key takes back its states and those of the
     // entries from 1 to count - 1 (those that still have states of their own);
@@ -194,7 +195,7 @@ class CKeyManager {
     void setChainKeys();  // from the chain's four newest states
     void popChainFront();
     static bool holdsState(const CKeyEntry& entry, const CKeyManagerState* state);
-    void replayKeyOverflowing(char key);
+    CKeyManagerState& replayKeyOverflowing(char key);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 
     bool cleared_ = false;

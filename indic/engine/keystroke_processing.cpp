@@ -61,7 +61,7 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
     typed.composed = false;
     typed.backspaces = typed.states[0].backspaces;
     EditResult result;
-    if (!applyContextRules(matched, result)) {
+    if (!applyContextRules(typed, matched, result)) {
         if (!matched) {
             ++typedUnits_;  // the host lets the key itself through
             return result;
@@ -235,7 +235,8 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return false;
 }
 
-[[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(bool firstPassHandled,
+[[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(CKeyEntry& typed,
+                                                                   bool firstPassHandled,
                                                                    EditResult& edit) {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
@@ -254,11 +255,11 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         for (const CompiledContextRule& rule :
              keyRules_.contextRules(*found.byOlderKeys[size_t(l)])) {
             if (rule.minSyllable < 0) return false;
-            const CKeyManagerState& newest = keys_.state(0);
+            const CKeyManagerState& newest = typed.states[0];
             if (newest.syllableCount >= rule.minSyllable &&
                 newest.syllableCount <= rule.maxSyllable && newest.clusterSize >= rule.minCluster &&
                 newest.clusterSize <= rule.maxCluster) {
-                applyContextRule(rule, l, firstPassHandled, edit);
+                applyContextRule(rule, l, firstPassHandled, typed, edit);
                 return true;
             }
         }
@@ -295,14 +296,14 @@ bool CIndicEngine::replayedKey(ReplayStep step, char& key) const {
 }
 
 void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t olderKeys,
-                                    bool firstPassHandled, EditResult& edit) {
+                                    bool firstPassHandled, CKeyEntry& newest, EditResult& edit) {
     // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
     const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
     const std::span<const ReplayStep> steps = keyRules_.replay(rule);
     size_t firstStep = 0;
     char key = 0;
     if (rollback <= 1 && firstPassHandled && !steps.empty() && replayedKey(steps[0], key) &&
-        key == keys_.entry(0).key) {
+        key == newest.key) {
         // Replaying the typed key alone on the same chain makes the state the
         // first pass made: that state stays, with the chain built on it.
         firstStep = 1;
@@ -312,12 +313,10 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
-        keys_.replayKey(key);
-        matchRules(keys_.entry(0).newestState());
+        matchRules(keys_.replayKey(key));
     }
-    keys_.composeReplayedEntry();
+    keys_.composeReplayedEntry(newest);
 
-    CKeyEntry& newest = keys_.entry(0);
     int16_t backspaces = newest.backspaces;
     if (rollback > 1) {
         backspaces = length16(keys_.entry(rollback - 1).text());

@@ -65,7 +65,7 @@ TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     // A context rule's two states compose inline: the same net effect.
     entry.composedText.clear();
     entry.backspaces = 0;
-    keys.composeReplayedEntry();
+    keys.composeReplayedEntry(entry);
     EXPECT_EQ(entry.text(), c.composed);
     EXPECT_EQ(entry.backspaces, c.composedBackspaces);
 }
