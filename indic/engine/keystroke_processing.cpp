@@ -57,8 +57,7 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
 [[gnu::always_inline]] inline EditResult CIndicEngine::editOfTypedKey(char key) {
     CKeyEntry& typed = keys_.appendKey(key);
     const bool matched = matchRules(typed.states[0]);
-    // The entry's one state is its text: composed as composeEntry would.
-    typed.composed = false;
+    // The entry's one state is its text (appendKey left it uncomposed).
     typed.backspaces = typed.states[0].backspaces;
     EditResult result;
     if (!applyContextRules(typed, matched, result)) {
@@ -68,7 +67,7 @@ void CIndicEngine::keepWithinScreen(EditResult& edit) {
         }
         // The first pass's edit: the newest entry holds just its state.
         result.handled = true;
-        result.backspaces = typed.backspaces;
+        result.backspaces = typed.states[0].backspaces;
         result.text = typed.states[0].text;
     }
     keepHandledWithinScreen(result);
