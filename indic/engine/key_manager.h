@@ -107,9 +107,8 @@ class CKeyManager {
     }
     void rebuildChain();
     // Inline: a context rule replays a key or two.
-    // Gives the key's new state.
-    CKeyManagerState& replayKey(char key) {
-        CKeyEntry& newest = entry(0);
+    // Gives the key's new state in the newest entry, which the caller holds.
+    CKeyManagerState& replayKey(CKeyEntry& newest, char key) {
         if (newest.stateCount == kStatesPerEntry) return replayKeyOverflowing(key);
         CKeyManagerState& state = newest.states[newest.stateCount++];
         state.renew(key, TextView());

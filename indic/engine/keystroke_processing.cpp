@@ -312,7 +312,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
-        matchRules(keys_.replayKey(key));
+        matchRules(keys_.replayKey(newest, key));
     }
     keys_.composeReplayedEntry(newest);
 

@@ -56,7 +56,7 @@ TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     CKeyEntry& entry = keys.entry(0);
     entry.newestState().text = c.olderText;
     entry.newestState().backspaces = c.olderBackspaces;
-    keys.replayKey('y');
+    keys.replayKey(entry, 'y');
     entry.newestState().text = c.newerText;
     entry.newestState().backspaces = c.newerBackspaces;
     keys.composeEntry();
