@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,13 @@ class RuleSink {
     virtual void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                 int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                 ReplaySteps replay) = 0;
+    // The context rule under every key that is start followed by one of the
+    // endings, in the order of the endings: the same as addContextRule with
+    // those keys as one list, without writing the list. Neither part is split.
+    virtual void addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
+                                           int16_t minSyllable, int16_t maxSyllable,
+                                           int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                           ReplaySteps replay) = 0;
     // keys: separated by ","; under each the first rule of the kind goes.
     virtual void removeRule(RuleKind kind, TextView keys) = 0;
     // key: taken whole; every rule of the category under it gets the output.

@@ -69,8 +69,9 @@ class KeyedLists {
 
     // Creates the key's list if it is new. Keys that pack are found here
     // without a call: they are nearly all a switch adds.
-    List& listFor(TextView key) {
-        const uint32_t packed = packKey(key);
+    List& listFor(TextView key) { return listFor(key, packKey(key)); }
+    // The same, with the key already packed by packKey.
+    List& listFor(TextView key, uint32_t packed) {
         if (packed == 0) return listForOtherKey(key);
         size_t index = slotIndex(packed);
         if (slots_[index].packed == 0) {
@@ -83,9 +84,13 @@ class KeyedLists {
         }
         return lists_[slots_[index].listIndex];
     }
-    const List* find(TextView key) const;
-    List* find(TextView key);
-    void erase(TextView key);
+    const List* find(TextView key) const { return find(key, packKey(key)); }
+    List* find(TextView key) { return find(key, packKey(key)); }
+    void erase(TextView key) { erase(key, packKey(key)); }
+    // The same, with the key already packed by packKey.
+    const List* find(TextView key, uint32_t packed) const;
+    List* find(TextView key, uint32_t packed);
+    void erase(TextView key, uint32_t packed);
     void clear();
     size_t keyCount() const { return packedCount_ + otherKeys_.size(); }
 
@@ -186,6 +191,10 @@ class RuleStore : public RuleSink {
                      bool shiftToScript) override;
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) override;
+    void addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
+                                   int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
+                                   int16_t maxCluster, int16_t rollback,
+                                   ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
 
@@ -205,6 +214,9 @@ class RuleStore : public RuleSink {
 
   private:
     Text keyOf(const ContextRuleKey& key) const;
+    // Gives the index of a new context rule record, for the keys to name.
+    uint32_t newContextRule(const CContextRule& rule);
+    void addContextRuleKey(TextView key, uint32_t rule);
 
     RuleTable rules_;
     // Context rules go into flat arrays instead of a list under each key: one

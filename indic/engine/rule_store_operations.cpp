@@ -33,7 +33,7 @@ void shiftUnits(Text& text, int32_t offset) {
 }
 
 // Calls visit(item, packed) for every item of splitList, with the item packed
-// as ContextRuleTable::packKey packs a key, or 0: each unit is read once, where
+// as KeyedLists::packKey packs a key, or 0: each unit is read once, where
 // finding the separator and packing read it twice.
 template <typename Visitor>
 void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
@@ -56,10 +56,10 @@ void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
 
 void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
                         bool shiftToScript) {
-    // splitList drops a trailing empty piece; a key list ending in "#" keeps it
-    // (it stores under the empty key, which is never looked up).
-    forEachItem(keys, u'#', [&](TextView key) {
-        rules_.listFor(key).emplace_back(output, kind, category, shiftToScript);
+    // The keys are split as splitList splits them: "a##b" stores under the
+    // empty key too, which is never looked up.
+    forEachPackedItem(keys, u'#', [&](TextView key, uint32_t packed) {
+        rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
     });
 }
 
@@ -79,20 +79,50 @@ void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSy
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                ReplaySteps replay) {
     // The keys share one record; the table by key gives each its own copy.
-    const uint32_t rule = uint32_t(contextRuleRecords_.size());
-    contextRuleRecords_.push_back(
+    const uint32_t rule = newContextRule(
         CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
     forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
         if (packed == 0) otherContextKeys_.emplace_back(key);
         contextRuleKeys_.push_back(
             ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
     });
+}
+
+void RuleStore::addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
+                                          int16_t minSyllable, int16_t maxSyllable,
+                                          int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                          ReplaySteps replay) {
+    const uint32_t rule = newContextRule(
+        CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+    // The start is packed once and each ending shifted in below it; a key
+    // that is too long or not ASCII is written out as a text.
+    const uint32_t packedStart = ContextRuleTable::packKey(start);
+    for (TextView ending : endings) {
+        const uint32_t packedEnding = ContextRuleTable::packKey(ending);
+        if (packedStart != 0 && packedEnding != 0 && start.size() + ending.size() <= 4)
+            contextRuleKeys_.push_back(
+                ContextRuleKey{(packedStart << (8 * ending.size())) | packedEnding, 0, rule});
+        else
+            addContextRuleKey(Text(start) + Text(ending), rule);
+    }
+}
+
+uint32_t RuleStore::newContextRule(const CContextRule& rule) {
+    contextRuleRecords_.push_back(rule);
     contextRuleTableCurrent_ = false;
+    return uint32_t(contextRuleRecords_.size() - 1);
+}
+
+void RuleStore::addContextRuleKey(TextView key, uint32_t rule) {
+    const uint32_t packed = ContextRuleTable::packKey(key);
+    if (packed == 0) otherContextKeys_.emplace_back(key);
+    contextRuleKeys_.push_back(
+        ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
 }
 
 void RuleStore::removeRule(RuleKind kind, TextView keys) {
-    forEachItem(keys, u',', [&](TextView key) {
-        RuleTable::List* list = rules_.find(key);
+    forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
+        RuleTable::List* list = rules_.find(key, packed);
         if (!list) return;
         for (auto it = list->begin(); it != list->end(); ++it) {
             if (it->kind == kind) {
@@ -100,7 +130,7 @@ void RuleStore::removeRule(RuleKind kind, TextView keys) {
                 break;
             }
         }
-        if (list->empty()) rules_.erase(key);
+        if (list->empty()) rules_.erase(key, packed);
     });
 }
 
