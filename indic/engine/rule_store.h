@@ -57,6 +57,63 @@ void forEachItem(TextView text, char16_t separator, Visitor&& visit) {
     }
 }
 
+// Calls visit(item, packed) for every item of splitList, with the item packed
+// as KeyedLists::packKey packs a key, or 0: each unit is read once, where
+// finding the separator and packing read it twice.
+template <typename Visitor>
+void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
+    size_t start = 0;
+    while (start < text.size()) {
+        uint32_t packed = 0;
+        bool ascii = true;  // no unit is 0 or beyond ASCII
+        size_t end = start;
+        for (; end < text.size() && text[end] != separator; ++end) {
+            ascii &= text[end] != 0 && text[end] <= 0x7F;
+            packed = (packed << 8) | text[end];
+        }
+        const size_t length = end - start;
+        visit(text.substr(start, length), ascii && length != 0 && length <= 4 ? packed : 0);
+        start = end + 1;
+    }
+}
+
+// The code point a rule list starts from: one given as one or two UTF-16
+// units, or 0.
+inline char32_t decodeListBase(TextView base) {
+    if (base.size() == 2 && base[0] >= 0xD800 && base[0] <= 0xDBFF)
+        return 0x10000 + ((char32_t(base[0]) - 0xD800) << 10) + (char32_t(base[1]) - 0xDC00);
+    if (base.size() == 1 || base.size() == 2) return base[0];
+    return 0;
+}
+
+// Writes the code point as UTF-16 units and gives how many; none for 0. The
+// units stay on the stack: a text for each list item was a tenth of the base rules.
+inline size_t encodeListItem(char32_t codePoint, char16_t (&units)[2]) {
+    if (codePoint == 0) return 0;
+    if (codePoint < 0x10000) {
+        units[0] = char16_t(codePoint);
+        return 1;
+    }
+    codePoint -= 0x10000;
+    units[0] = char16_t(0xD800 + (codePoint >> 10));
+    units[1] = char16_t(0xDC00 + (codePoint & 0x3FF));
+    return 2;
+}
+
+// Calls visit(keys, output) for every item of a rule list (items separated by
+// ","), item n with the code point base + n; an empty item receives nothing.
+template <typename Visitor>
+void forEachListItem(TextView list, TextView base, Visitor&& visit) {
+    char32_t codePoint = decodeListBase(base);
+    forEachItem(list, u',', [&](TextView item) {
+        if (!item.empty()) {
+            char16_t units[2];
+            visit(item, TextView(units, encodeListItem(codePoint, units)));
+        }
+        ++codePoint;
+    });
+}
+
 // Keys of up to four ASCII characters (every key that typing can look up)
 // are packed into one integer and found through a small open hash, as an
 // ordered map of texts makes a language switch twice as slow (Hindi 35 µs
@@ -197,6 +254,9 @@ class RuleStore : public RuleSink {
                                    ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
+    // One rule under one key, already packed by RuleTable::packKey.
+    void addRuleUnderKey(TextView key, uint32_t packed, RuleKind kind, RuleKind category,
+                         TextView output, bool shiftToScript);
 
     // Moves every flagged output and the virama by offset, when it is positive.
     void shiftToScript(int32_t offset);

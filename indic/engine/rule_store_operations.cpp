@@ -5,51 +5,10 @@ namespace talvorn {
 
 namespace {
 
-char32_t decodeBase(TextView base) {
-    if (base.size() == 2 && base[0] >= 0xD800 && base[0] <= 0xDBFF)
-        return 0x10000 + ((char32_t(base[0]) - 0xD800) << 10) + (char32_t(base[1]) - 0xDC00);
-    if (base.size() == 1 || base.size() == 2) return base[0];
-    return 0;
-}
-
-// Writes the code point as UTF-16 units and gives how many; none for 0. The
-// units stay on the stack: a text for each list item was a tenth of the base rules.
-size_t encode(char32_t codePoint, char16_t (&units)[2]) {
-    if (codePoint == 0) return 0;
-    if (codePoint < 0x10000) {
-        units[0] = char16_t(codePoint);
-        return 1;
-    }
-    codePoint -= 0x10000;
-    units[0] = char16_t(0xD800 + (codePoint >> 10));
-    units[1] = char16_t(0xDC00 + (codePoint & 0x3FF));
-    return 2;
-}
-
 // Moves the Devanagari units of the text into the script's block.
 void shiftUnits(Text& text, int32_t offset) {
     for (char16_t& unit : text)
         if (unit >= 0x0900 && unit <= 0x097F) unit = char16_t(unit + offset);
-}
-
-// Calls visit(item, packed) for every item of splitList, with the item packed
-// as KeyedLists::packKey packs a key, or 0: each unit is read once, where
-// finding the separator and packing read it twice.
-template <typename Visitor>
-void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
-    size_t start = 0;
-    while (start < text.size()) {
-        uint32_t packed = 0;
-        bool ascii = true;  // no unit is 0 or beyond ASCII
-        size_t end = start;
-        for (; end < text.size() && text[end] != separator; ++end) {
-            ascii &= text[end] != 0 && text[end] <= 0x7F;
-            packed = (packed << 8) | text[end];
-        }
-        const size_t length = end - start;
-        visit(text.substr(start, length), ascii && length != 0 && length <= 4 ? packed : 0);
-        start = end + 1;
-    }
 }
 
 }  // namespace
@@ -65,14 +24,14 @@ void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextVie
 
 void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                             bool shiftToScript) {
-    char32_t codePoint = decodeBase(base);
-    forEachItem(list, u',', [&](TextView item) {
-        if (!item.empty()) {
-            char16_t units[2];
-            addRule(kind, category, item, TextView(units, encode(codePoint, units)), shiftToScript);
-        }
-        ++codePoint;
+    forEachListItem(list, base, [&](TextView keys, TextView output) {
+        addRule(kind, category, keys, output, shiftToScript);
     });
+}
+
+void RuleStore::addRuleUnderKey(TextView key, uint32_t packed, RuleKind kind, RuleKind category,
+                                TextView output, bool shiftToScript) {
+    rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
 }
 
 void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
