@@ -30,12 +30,12 @@ void RecordedRules::addContextRule(TextView keys, int16_t minSyllable, int16_t m
     });
 }
 
-void RecordedRules::addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
+void RecordedRules::addContextRuleWithEndings(TextView start, KeyEndingList endings,
                                               int16_t minSyllable, int16_t maxSyllable,
                                               int16_t minCluster, int16_t maxCluster,
                                               int16_t rollback, ReplaySteps replay) {
     const CContextRule rule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay};
-    for (TextView ending : endings) {
+    for (TextView ending : endings.keys) {
         const Text key = Text(start) + Text(ending);
         entries_.push_back(Entry{Operation::ContextRule, false, RuleKind{}, RuleKind{}, 0,
                                  record(key), Piece{}, rule});
@@ -55,7 +55,7 @@ void RecordedRules::replaceRuleOutput(RuleKind category, TextView key, TextView 
 void RecordedRules::addTo(RuleStore& store) const {
     // A context rule's key is given as a start with one empty ending, so that
     // it is taken whole, as recorded.
-    constexpr std::array<TextView, 1> wholeKey = {TextView()};
+    static constexpr KeyEndings<1> wholeKey{std::array<TextView, 1>{}};
     for (const Entry& entry : entries_) {
         const CContextRule& rule = entry.contextRule;
         switch (entry.operation) {

@@ -18,10 +18,9 @@ class RecordedRules : public RuleSink {
                      bool shiftToScript) override;
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) override;
-    void addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
-                                   int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                                   int16_t maxCluster, int16_t rollback,
-                                   ReplaySteps replay) override;
+    void addContextRuleWithEndings(TextView start, KeyEndingList endings, int16_t minSyllable,
+                                   int16_t maxSyllable, int16_t minCluster, int16_t maxCluster,
+                                   int16_t rollback, ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
 

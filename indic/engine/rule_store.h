@@ -184,15 +184,7 @@ class KeyedLists {
     // 0 when the key cannot be packed. The newest (last) character goes into
     // the low byte, so that the typed history, newest key first, gives every
     // candidate by masking.
-    static uint32_t packKey(TextView key) {
-        if (key.empty() || key.size() > 4) return 0;
-        uint32_t packed = 0;
-        for (char16_t unit : key) {
-            if (unit == 0 || unit > 0x7F) return 0;
-            packed = (packed << 8) | unit;
-        }
-        return packed;
-    }
+    static uint32_t packKey(TextView key) { return talvorn::packKey(key); }
     static Text unpackKey(uint32_t packed);
 
   private:
@@ -248,10 +240,9 @@ class RuleStore : public RuleSink {
                      bool shiftToScript) override;
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) override;
-    void addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
-                                   int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                                   int16_t maxCluster, int16_t rollback,
-                                   ReplaySteps replay) override;
+    void addContextRuleWithEndings(TextView start, KeyEndingList endings, int16_t minSyllable,
+                                   int16_t maxSyllable, int16_t minCluster, int16_t maxCluster,
+                                   int16_t rollback, ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
     // One rule under one key, already packed by RuleTable::packKey.

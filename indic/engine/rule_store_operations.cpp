@@ -47,17 +47,18 @@ void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSy
     });
 }
 
-void RuleStore::addContextRuleWithEndings(TextView start, std::span<const TextView> endings,
+void RuleStore::addContextRuleWithEndings(TextView start, KeyEndingList endings,
                                           int16_t minSyllable, int16_t maxSyllable,
                                           int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                           ReplaySteps replay) {
     const uint32_t rule = newContextRule(
         CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
-    // The start is packed once and each ending shifted in below it; a key
-    // that is too long or not ASCII is written out as a text.
-    const uint32_t packedStart = ContextRuleTable::packKey(start);
-    for (TextView ending : endings) {
-        const uint32_t packedEnding = ContextRuleTable::packKey(ending);
+    // The start is packed once and each packed ending shifted in below it; a
+    // key that is too long or not ASCII is written out as a text.
+    const uint32_t packedStart = packKey(start);
+    for (size_t index = 0; index < endings.keys.size(); ++index) {
+        const TextView ending = endings.keys[index];
+        const uint32_t packedEnding = endings.packed[index];
         if (packedStart != 0 && packedEnding != 0 && start.size() + ending.size() <= 4)
             contextRuleKeys_.push_back(
                 ContextRuleKey{(packedStart << (8 * ending.size())) | packedEnding, 0, rule});

@@ -15,10 +15,10 @@ namespace {
 // A nasal key and the consonant key after it. In a pair of cluster 2 the
 // second key is a consonant of its own; in a pair of cluster 1 it only begins
 // one (c of ch, K of Kh, P of Ph), so the cluster has not grown yet.
-constexpr auto nasalPairsOfCluster2 = std::to_array<TextView>(
+constexpr KeyEndings nasalPairsOfCluster2{std::to_array<TextView>(
     {u"nk", u"ng", u"nG", u"nC", u"nj", u"nz", u"nZ", u"nT", u"nD", u"nt", u"nd",
-     u"nn", u"mm", u"mp", u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"});
-constexpr auto nasalPairsOfCluster1 = std::to_array<TextView>({u"nc", u"nK", u"mP"});
+     u"nn", u"mm", u"mp", u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"})};
+constexpr KeyEndings nasalPairsOfCluster1{std::to_array<TextView>({u"nc", u"nK", u"mP"})};
 
 // Vowel keys after which a nasal is the bindi. "ou" types the same vowel as au.
 constexpr auto longVowelKeys =

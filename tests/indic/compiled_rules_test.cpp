@@ -47,8 +47,8 @@ TEST(CompiledRules, ContextRulesOfAKeyGivenTwiceFormOneRunInTheOrderGiven) {
 // A start with each ending gives the keys of the same list given whole: packed
 // where they fit in four ASCII units, kept as texts where they do not.
 TEST(CompiledRules, KeysOfAStartAndEndingsAreThoseOfTheListGivenWhole) {
-    constexpr auto endings = std::to_array<TextView>({u"nk", u"", u"nkk", u"\u0915", u"m"});
-    constexpr auto alone = std::to_array<TextView>({u"x"});
+    constexpr KeyEndings endings{std::to_array<TextView>({u"nk", u"", u"nkk", u"\u0915", u"m"})};
+    constexpr KeyEndings alone{std::to_array<TextView>({u"x"})};
     RuleStore byEndings;
     byEndings.addContextRuleWithEndings(u"aa", endings, 2, 1000, 2, 2, 2, {'M', k0});
     byEndings.addContextRuleWithEndings(u"", alone, 1, 1000, 1, 1000, 1, {'y'});

@@ -39,7 +39,7 @@ Contents contentsOf(const RuleStore& store) {
 }
 
 void giveOperations(RuleSink& sink) {
-    constexpr auto endings = std::to_array<TextView>({u"nk", u"\u0915", u""});
+    constexpr KeyEndings endings{std::to_array<TextView>({u"nk", u"\u0915", u""})};
     sink.addRule(Consonant, Consonant, u"k#long key#kh##", u"\u0915", true);
     sink.addRuleList(Vowel, Vowel, u"a,,i#I,\u0905", u"\U00011600", false);
     sink.addContextRule(u"ka,,long key", 2, 1000, 2, 2, 2, {'M', k0});
