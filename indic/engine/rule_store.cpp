@@ -41,19 +41,9 @@ typename KeyedLists<Record>::List& KeyedLists<Record>::listForOtherKey(TextView 
 }
 
 template <typename Record>
-const typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key,
-                                                                  uint32_t packed) const {
-    if (packed != 0) {
-        const Slot& slot = slots_[slotIndex(packed)];
-        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
-    }
+const typename KeyedLists<Record>::List* KeyedLists<Record>::findOtherKey(TextView key) const {
     auto it = otherKeys_.find(Text(key));
     return it == otherKeys_.end() ? nullptr : &lists_[it->second];
-}
-
-template <typename Record>
-typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key, uint32_t packed) {
-    return const_cast<List*>(std::as_const(*this).find(key, packed));
 }
 
 template <typename Record>

@@ -145,8 +145,14 @@ class KeyedLists {
     List* find(TextView key) { return find(key, packKey(key)); }
     void erase(TextView key) { erase(key, packKey(key)); }
     // The same, with the key already packed by packKey.
-    const List* find(TextView key, uint32_t packed) const;
-    List* find(TextView key, uint32_t packed);
+    const List* find(TextView key, uint32_t packed) const {
+        if (packed == 0) return findOtherKey(key);
+        const Slot& slot = slots_[slotIndex(packed)];
+        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
+    }
+    List* find(TextView key, uint32_t packed) {
+        return const_cast<List*>(std::as_const(*this).find(key, packed));
+    }
     void erase(TextView key, uint32_t packed);
     void clear();
     size_t keyCount() const { return packedCount_ + otherKeys_.size(); }
@@ -202,6 +208,7 @@ class KeyedLists {
     }
     void grow();
     List& listForOtherKey(TextView key);
+    const List* findOtherKey(TextView key) const;
     uint32_t newList(uint32_t packed) {
         if (listsInUse_ == lists_.size()) addListStorage();
         lists_[listsInUse_].clear();
