@@ -15,17 +15,35 @@ void growTo(std::vector<Item>& items, size_t size) {
     if (items.size() < size) items.resize(size);
 }
 
-// Writes the rule and its replay, at step in the replay pool; gives the
-// step after it. The replay is copied whole, as one block.
-uint32_t placeContextRule(const CContextRule& rule, CompiledContextRule& placed,
-                          ReplayStep* replays, uint32_t step) {
-    const uint32_t stepCount = uint32_t(rule.replay.size());
-    placed = CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
-                                 rule.maxCluster,  rule.rollback,    step,
-                                 stepCount};
-    std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays + step);
-    return step + stepCount;
-}
+// Compiles context rules with their replays into the replay pool. The keys
+// of one call share their rule and come together, so a rule that is the one
+// before is given again, replay and all.
+class ContextRuleCompiler {
+  public:
+    ContextRuleCompiler(std::span<const CContextRule> rules, ReplayStep* replays)
+        : rules_(rules), replays_(replays) {}
+
+    const CompiledContextRule& compiled(uint32_t ruleIndex) {
+        if (ruleIndex == lastRule_) return last_;
+        const CContextRule& rule = rules_[ruleIndex];
+        const uint32_t stepCount = uint32_t(rule.replay.size());
+        last_ = CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
+                                    rule.maxCluster,  rule.rollback,    nextStep_,
+                                    stepCount};
+        // Copied whole, as one block.
+        std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_ + nextStep_);
+        nextStep_ += stepCount;
+        lastRule_ = ruleIndex;
+        return last_;
+    }
+
+  private:
+    std::span<const CContextRule> rules_;
+    ReplayStep* replays_;
+    uint32_t nextStep_ = 0;
+    uint32_t lastRule_ = UINT32_MAX;
+    CompiledContextRule last_{};
+};
 
 }  // namespace
 
@@ -116,8 +134,8 @@ void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
     growTo(contextRules_, keys.size());
     growTo(replays_, (keys.size() + 1) * ReplaySteps::kCapacity);
     growTo(recordsOfKey_, keys.size());
+    ContextRuleCompiler compiler(rules, replays_.data());
     uint32_t placed = 0;
-    uint32_t nextStep = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         const uint32_t packed = keys[index].packed;
         KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
@@ -130,8 +148,7 @@ void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
         records->present |= KeyRecords::kHasContextRules;
         records->contextRulesStart = placed;
         records->contextRulesCount = 1;
-        nextStep = placeContextRule(rules[keys[index].rule], contextRules_[placed++],
-                                    replays_.data(), nextStep);
+        contextRules_[placed++] = compiler.compiled(keys[index].rule);
     }
 }
 
@@ -154,8 +171,8 @@ void CompiledRules::placeContextRulesByKey(std::span<const ContextRuleKey> keys,
         if (records) ++records->contextRulesCount;
         recordsOfKey_[index] = records;
     }
+    ContextRuleCompiler compiler(rules, replays_.data());
     uint32_t nextRun = 0;
-    uint32_t nextStep = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         KeyRecords* records = recordsOfKey_[index];
         if (!records) continue;
@@ -165,8 +182,7 @@ void CompiledRules::placeContextRulesByKey(std::span<const ContextRuleKey> keys,
             records->contextRulesCount = 0;  // counts the rules placed from here
         }
         const uint32_t at = records->contextRulesStart + records->contextRulesCount++;
-        nextStep =
-            placeContextRule(rules[keys[index].rule], contextRules_[at], replays_.data(), nextStep);
+        contextRules_[at] = compiler.compiled(keys[index].rule);
     }
 }
 
