@@ -254,7 +254,9 @@ class RuleStore : public RuleSink {
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
     // One rule under one key, already packed by RuleTable::packKey.
     void addRuleUnderKey(TextView key, uint32_t packed, RuleKind kind, RuleKind category,
-                         TextView output, bool shiftToScript);
+                         TextView output, bool shiftToScript) {
+        rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
+    }
 
     // Moves every flagged output and the virama by offset, when it is positive.
     void shiftToScript(int32_t offset);
@@ -274,7 +276,8 @@ class RuleStore : public RuleSink {
     Text keyOf(const ContextRuleKey& key) const;
     // Gives the index of a new context rule record, for the keys to name.
     uint32_t newContextRule(const CContextRule& rule);
-    void addContextRuleKey(TextView key, uint32_t rule);
+    // The key start + ending, written out: one that does not pack from its parts.
+    void addContextRuleKey(TextView start, TextView ending, uint32_t rule);
 
     RuleTable rules_;
     // Context rules go into flat arrays instead of a list under each key: one

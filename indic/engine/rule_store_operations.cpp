@@ -29,11 +29,6 @@ void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, Tex
     });
 }
 
-void RuleStore::addRuleUnderKey(TextView key, uint32_t packed, RuleKind kind, RuleKind category,
-                                TextView output, bool shiftToScript) {
-    rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
-}
-
 void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                ReplaySteps replay) {
@@ -41,9 +36,10 @@ void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSy
     const uint32_t rule = newContextRule(
         CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
     forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
-        if (packed == 0) otherContextKeys_.emplace_back(key);
-        contextRuleKeys_.push_back(
-            ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
+        if (packed != 0)
+            contextRuleKeys_.push_back(ContextRuleKey{packed, 0, rule});
+        else
+            addContextRuleKey(key, TextView(), rule);
     });
 }
 
@@ -63,7 +59,7 @@ void RuleStore::addContextRuleWithEndings(TextView start, KeyEndingList endings,
             contextRuleKeys_.push_back(
                 ContextRuleKey{(packedStart << (8 * ending.size())) | packedEnding, 0, rule});
         else
-            addContextRuleKey(Text(start) + Text(ending), rule);
+            addContextRuleKey(start, ending, rule);
     }
 }
 
@@ -73,9 +69,10 @@ uint32_t RuleStore::newContextRule(const CContextRule& rule) {
     return uint32_t(contextRuleRecords_.size() - 1);
 }
 
-void RuleStore::addContextRuleKey(TextView key, uint32_t rule) {
+void RuleStore::addContextRuleKey(TextView start, TextView ending, uint32_t rule) {
+    const Text key = Text(start) + Text(ending);
     const uint32_t packed = ContextRuleTable::packKey(key);
-    if (packed == 0) otherContextKeys_.emplace_back(key);
+    if (packed == 0) otherContextKeys_.push_back(key);
     contextRuleKeys_.push_back(
         ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
 }
