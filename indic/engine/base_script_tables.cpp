@@ -3,6 +3,11 @@
 // The steps run in this order: under one key, earlier rows are tried first.
 #include "base_script_tables.h"
 
+#include <array>
+#include <mutex>
+
+#include "recorded_rules.h"
+
 namespace talvorn::base {
 
 namespace {
@@ -365,22 +370,64 @@ Text viramaOf(Virama virama) {
     return u"\u094D";
 }
 
-void addBaseScriptRules(RuleSink& rules, const Tables& tables, bool digitInEnglish) {
-    rules.addRule(Standalone, Standalone, u".a", u"\u093D", shift);
-    addOmSign(rules, tables.omSign);
-    addNasalSignsAndVisarga(rules, tables.nasalSigns);
-    addVowelSigns(rules, tables.vowelSigns);
-    addVocalicLSigns(rules, tables.vocalicLSigns);
-    addExplicitVirama(rules, tables.virama);
-    addInherentVowel(rules, tables.inherentVowel);
-    addIndependentVowels(rules, tables.independentVowels);
-    addVocalicRrAndLlVowels(rules, tables.vocalicRrAndLl);
-    if (tables.nukta) addNukta(rules);
-    addConsonants(rules, tables.consonants);
-    addConjunctShortcuts(rules, tables.conjunctShortcuts);
-    addPunctuation(rules, tables.literalColon, tables.consonants);
-    addJoiners(rules, tables.virama);
-    addDigits(rules, tables.digits, digitInEnglish);
+namespace {
+
+// The rules of one variation of a step, recorded the first time a language
+// takes them: a switch adds them already split and packed. No step has as
+// many variations.
+constexpr size_t kVariations = 32;
+struct RecordedVariation {
+    std::once_flag recorded;
+    RecordedRules rules;
+};
+using RecordedStep = std::array<RecordedVariation, kVariations>;
+
+// Adds the variation's rules of the step to the store; write gives them to a sink.
+template <typename Write>
+void addStep(RuleStore& store, RecordedStep& step, size_t variation, Write&& write) {
+    if (variation >= kVariations) {
+        write(store);
+        return;
+    }
+    RecordedVariation& recorded = step[variation];
+    std::call_once(recorded.recorded, [&] { write(recorded.rules); });
+    recorded.rules.addTo(store);
+}
+
+}  // namespace
+
+void addBaseScriptRules(RuleStore& store, const Tables& tables, bool digitInEnglish) {
+    static RecordedStep avagraha, omSign, nasalSigns, vowelSigns, vocalicLSigns, explicitVirama,
+        inherentVowel, independentVowels, vocalicRrAndLl, nukta, consonants, conjunctShortcuts,
+        punctuation, joiners, digits;
+    const Tables& t = tables;
+    addStep(store, avagraha, 0,
+            [](RuleSink& e) { e.addRule(Standalone, Standalone, u".a", u"\u093D", shift); });
+    addStep(store, omSign, size_t(t.omSign), [&](RuleSink& e) { addOmSign(e, t.omSign); });
+    addStep(store, nasalSigns, size_t(t.nasalSigns),
+            [&](RuleSink& e) { addNasalSignsAndVisarga(e, t.nasalSigns); });
+    addStep(store, vowelSigns, size_t(t.vowelSigns),
+            [&](RuleSink& e) { addVowelSigns(e, t.vowelSigns); });
+    addStep(store, vocalicLSigns, size_t(t.vocalicLSigns),
+            [&](RuleSink& e) { addVocalicLSigns(e, t.vocalicLSigns); });
+    addStep(store, explicitVirama, size_t(t.virama),
+            [&](RuleSink& e) { addExplicitVirama(e, t.virama); });
+    addStep(store, inherentVowel, size_t(t.inherentVowel),
+            [&](RuleSink& e) { addInherentVowel(e, t.inherentVowel); });
+    addStep(store, independentVowels, size_t(t.independentVowels),
+            [&](RuleSink& e) { addIndependentVowels(e, t.independentVowels); });
+    addStep(store, vocalicRrAndLl, size_t(t.vocalicRrAndLl),
+            [&](RuleSink& e) { addVocalicRrAndLlVowels(e, t.vocalicRrAndLl); });
+    if (t.nukta) addStep(store, nukta, 0, [](RuleSink& e) { addNukta(e); });
+    addStep(store, consonants, size_t(t.consonants),
+            [&](RuleSink& e) { addConsonants(e, t.consonants); });
+    addStep(store, conjunctShortcuts, size_t(t.conjunctShortcuts),
+            [&](RuleSink& e) { addConjunctShortcuts(e, t.conjunctShortcuts); });
+    addStep(store, punctuation, size_t(t.consonants) * 2 + t.literalColon,
+            [&](RuleSink& e) { addPunctuation(e, t.literalColon, t.consonants); });
+    addStep(store, joiners, size_t(t.virama), [&](RuleSink& e) { addJoiners(e, t.virama); });
+    addStep(store, digits, size_t(t.digits) * 2 + digitInEnglish,
+            [&](RuleSink& e) { addDigits(e, t.digits, digitInEnglish); });
 }
 
 }  // namespace talvorn::base

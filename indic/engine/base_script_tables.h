@@ -5,6 +5,10 @@
 
 #include "rule_sink.h"
 
+namespace talvorn {
+class RuleStore;
+}
+
 namespace talvorn::base {
 
 enum class Virama { Devanagari, Modi, MeeteiMayek, None };
@@ -98,7 +102,7 @@ struct Tables {
 // The script's virama as the base tables write it, before any shift.
 Text viramaOf(Virama virama);
 
-// Writes every step in order: under one key, earlier steps are tried first.
-void addBaseScriptRules(RuleSink& rules, const Tables& tables, bool digitInEnglish);
+// Adds every step in order: under one key, earlier steps are tried first.
+void addBaseScriptRules(RuleStore& store, const Tables& tables, bool digitInEnglish);
 
 }  // namespace talvorn::base

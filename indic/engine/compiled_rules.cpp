@@ -15,6 +15,36 @@ void growTo(std::vector<Item>& items, size_t size) {
     if (items.size() < size) items.resize(size);
 }
 
+// Compiles context rules with their replays into the replay pool. The keys
+// of one call share their rule and come together, so a rule that is the one
+// before is given again, replay and all.
+class ContextRuleCompiler {
+  public:
+    ContextRuleCompiler(std::span<const CContextRule> rules, ReplayStep* replays)
+        : rules_(rules), replays_(replays) {}
+
+    const CompiledContextRule& compiled(uint32_t ruleIndex) {
+        if (ruleIndex == lastRule_) return last_;
+        const CContextRule& rule = rules_[ruleIndex];
+        const uint32_t stepCount = uint32_t(rule.replay.size());
+        last_ = CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
+                                    rule.maxCluster,  rule.rollback,    nextStep_,
+                                    stepCount};
+        // Copied whole, as one block.
+        std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_ + nextStep_);
+        nextStep_ += stepCount;
+        lastRule_ = ruleIndex;
+        return last_;
+    }
+
+  private:
+    std::span<const CContextRule> rules_;
+    ReplayStep* replays_;
+    uint32_t nextStep_ = 0;
+    uint32_t lastRule_ = UINT32_MAX;
+    CompiledContextRule last_{};
+};
+
 }  // namespace
 
 void KeyIndex::reset(size_t keyCount) {
@@ -95,47 +125,64 @@ void CompiledRules::compile(const RuleStore& store) {
 }
 
 // Each key's rules become one run, in the order given, and the runs follow
-// the order in which their keys were first given. Rules beyond the 65,535 a
-// run can count are left out.
+// the order in which their keys were first given. While no key has come
+// twice, as in most languages, that is the order given, placed as read.
 void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
                                         std::span<const CContextRule> rules) {
+    // At most one rule a key, each replay copied whole as one block: room
+    // for a whole one past the last.
+    growTo(contextRules_, keys.size());
+    growTo(replays_, (keys.size() + 1) * ReplaySteps::kCapacity);
     growTo(recordsOfKey_, keys.size());
-    size_t placed = 0;
-    size_t steps = 0;
+    ContextRuleCompiler compiler(rules, replays_.data());
+    uint32_t placed = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         const uint32_t packed = keys[index].packed;
         KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
-        if (records && records->contextRulesCount == UINT16_MAX) records = nullptr;
-        if (records) {
-            ++records->contextRulesCount;
-            ++placed;
-            steps += rules[keys[index].rule].replay.size();
+        recordsOfKey_[index] = records;
+        if (!records) continue;
+        if (records->present & KeyRecords::kHasContextRules) {
+            placeContextRulesByKey(keys, rules, index);
+            return;
         }
+        records->present |= KeyRecords::kHasContextRules;
+        records->contextRulesStart = placed;
+        records->contextRulesCount = 1;
+        contextRules_[placed++] = compiler.compiled(keys[index].rule);
+    }
+}
+
+// Places every rule again, once the key at repeated has come before: each
+// key's rules are counted first. The keys before it came once each. Rules
+// beyond the 65,535 a run can count are left out.
+void CompiledRules::placeContextRulesByKey(std::span<const ContextRuleKey> keys,
+                                           std::span<const CContextRule> rules, size_t repeated) {
+    constexpr uint32_t kNotPlaced = UINT32_MAX;
+    for (size_t index = 0; index < repeated; ++index)
+        if (KeyRecords* records = recordsOfKey_[index]) records->contextRulesStart = kNotPlaced;
+    for (size_t index = repeated; index < keys.size(); ++index) {
+        const uint32_t packed = keys[index].packed;
+        KeyRecords* records = packed ? &index_.recordsFor(packed) : nullptr;
+        if (records && !(records->present & KeyRecords::kHasContextRules)) {
+            records->present |= KeyRecords::kHasContextRules;
+            records->contextRulesStart = kNotPlaced;
+        }
+        if (records && records->contextRulesCount == UINT16_MAX) records = nullptr;
+        if (records) ++records->contextRulesCount;
         recordsOfKey_[index] = records;
     }
-    growTo(contextRules_, placed);
-    // Every replay is copied whole, as one block, so the pool has room for a
-    // whole one past the last.
-    growTo(replays_, steps + ReplaySteps::kCapacity);
+    ContextRuleCompiler compiler(rules, replays_.data());
     uint32_t nextRun = 0;
-    uint32_t nextStep = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         KeyRecords* records = recordsOfKey_[index];
         if (!records) continue;
-        if (!(records->present & KeyRecords::kHasContextRules)) {
-            records->present |= KeyRecords::kHasContextRules;
+        if (records->contextRulesStart == kNotPlaced) {
             records->contextRulesStart = nextRun;
             nextRun += records->contextRulesCount;
             records->contextRulesCount = 0;  // counts the rules placed from here
         }
-        const CContextRule& rule = rules[keys[index].rule];
-        const uint32_t stepCount = uint32_t(rule.replay.size());
-        contextRules_[records->contextRulesStart + records->contextRulesCount++] =
-            CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
-                                rule.maxCluster,  rule.rollback,    nextStep,
-                                stepCount};
-        std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_.data() + nextStep);
-        nextStep += stepCount;
+        const uint32_t at = records->contextRulesStart + records->contextRulesCount++;
+        contextRules_[at] = compiler.compiled(keys[index].rule);
     }
 }
 

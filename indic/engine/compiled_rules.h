@@ -138,6 +138,8 @@ class CompiledRules {
   private:
     void compileContextRules(std::span<const ContextRuleKey> keys,
                              std::span<const CContextRule> rules);
+    void placeContextRulesByKey(std::span<const ContextRuleKey> keys,
+                                std::span<const CContextRule> rules, size_t repeated);
 
     KeyIndex index_;
     std::vector<KeyRecords*>

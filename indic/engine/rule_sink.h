@@ -4,8 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +91,41 @@ inline constexpr ReplayStep k2 = ReplayStep::entryKey(2);
 inline constexpr bool shift = true;
 inline constexpr bool noShift = false;
 
+// A key packed into one integer as typing looks keys up, the newest (last)
+// character in the low byte: a key of one to four ASCII characters other
+// than 0 packs; any other key gives 0.
+constexpr uint32_t packKey(TextView key) {
+    if (key.empty() || key.size() > 4) return 0;
+    uint32_t packed = 0;
+    for (char16_t unit : key) {
+        if (unit == 0 || unit > 0x7F) return 0;
+        packed = (packed << 8) | unit;
+    }
+    return packed;
+}
+
+// Keys that end others, each packed when the list is made: a rule set puts
+// the same endings after many starts.
+template <size_t N>
+struct KeyEndings {
+    constexpr explicit KeyEndings(const std::array<TextView, N>& endings) : keys(endings) {
+        for (size_t index = 0; index < N; ++index) packed[index] = packKey(keys[index]);
+    }
+
+    std::array<TextView, N> keys;
+    std::array<uint32_t, N> packed = {};
+};
+
+// What a sink reads of a KeyEndings.
+struct KeyEndingList {
+    template <size_t N>
+    constexpr KeyEndingList(const KeyEndings<N>& endings)
+        : keys(endings.keys), packed(endings.packed) {}
+
+    std::span<const TextView> keys;
+    std::span<const uint32_t> packed;
+};
+
 struct LanguageRow;
 
 // What a rule set may read while it writes.
@@ -114,6 +151,13 @@ class RuleSink {
     virtual void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable,
                                 int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                 ReplaySteps replay) = 0;
+    // The context rule under every key that is start followed by one of the
+    // endings, in the order of the endings: the same as addContextRule with
+    // those keys as one list, without writing the list. Neither part is split.
+    virtual void addContextRuleWithEndings(TextView start, KeyEndingList endings,
+                                           int16_t minSyllable, int16_t maxSyllable,
+                                           int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                           ReplaySteps replay) = 0;
     // keys: separated by ","; under each the first rule of the kind goes.
     virtual void removeRule(RuleKind kind, TextView keys) = 0;
     // key: taken whole; every rule of the category under it gets the output.

@@ -41,23 +41,14 @@ typename KeyedLists<Record>::List& KeyedLists<Record>::listForOtherKey(TextView 
 }
 
 template <typename Record>
-const typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key) const {
-    if (uint32_t packed = packKey(key)) {
-        const Slot& slot = slots_[slotIndex(packed)];
-        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
-    }
+const typename KeyedLists<Record>::List* KeyedLists<Record>::findOtherKey(TextView key) const {
     auto it = otherKeys_.find(Text(key));
     return it == otherKeys_.end() ? nullptr : &lists_[it->second];
 }
 
 template <typename Record>
-typename KeyedLists<Record>::List* KeyedLists<Record>::find(TextView key) {
-    return const_cast<List*>(std::as_const(*this).find(key));
-}
-
-template <typename Record>
-void KeyedLists<Record>::erase(TextView key) {
-    if (uint32_t packed = packKey(key)) {
+void KeyedLists<Record>::erase(TextView key, uint32_t packed) {
+    if (packed != 0) {
         size_t index = slotIndex(packed);
         if (slots_[index].packed == 0) return;
         lists_[slots_[index].listIndex].clear();

@@ -57,6 +57,63 @@ void forEachItem(TextView text, char16_t separator, Visitor&& visit) {
     }
 }
 
+// Calls visit(item, packed) for every item of splitList, with the item packed
+// as KeyedLists::packKey packs a key, or 0: each unit is read once, where
+// finding the separator and packing read it twice.
+template <typename Visitor>
+void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
+    size_t start = 0;
+    while (start < text.size()) {
+        uint32_t packed = 0;
+        bool ascii = true;  // no unit is 0 or beyond ASCII
+        size_t end = start;
+        for (; end < text.size() && text[end] != separator; ++end) {
+            ascii &= text[end] != 0 && text[end] <= 0x7F;
+            packed = (packed << 8) | text[end];
+        }
+        const size_t length = end - start;
+        visit(text.substr(start, length), ascii && length != 0 && length <= 4 ? packed : 0);
+        start = end + 1;
+    }
+}
+
+// The code point a rule list starts from: one given as one or two UTF-16
+// units, or 0.
+inline char32_t decodeListBase(TextView base) {
+    if (base.size() == 2 && base[0] >= 0xD800 && base[0] <= 0xDBFF)
+        return 0x10000 + ((char32_t(base[0]) - 0xD800) << 10) + (char32_t(base[1]) - 0xDC00);
+    if (base.size() == 1 || base.size() == 2) return base[0];
+    return 0;
+}
+
+// Writes the code point as UTF-16 units and gives how many; none for 0. The
+// units stay on the stack: a text for each list item was a tenth of the base rules.
+inline size_t encodeListItem(char32_t codePoint, char16_t (&units)[2]) {
+    if (codePoint == 0) return 0;
+    if (codePoint < 0x10000) {
+        units[0] = char16_t(codePoint);
+        return 1;
+    }
+    codePoint -= 0x10000;
+    units[0] = char16_t(0xD800 + (codePoint >> 10));
+    units[1] = char16_t(0xDC00 + (codePoint & 0x3FF));
+    return 2;
+}
+
+// Calls visit(keys, output) for every item of a rule list (items separated by
+// ","), item n with the code point base + n; an empty item receives nothing.
+template <typename Visitor>
+void forEachListItem(TextView list, TextView base, Visitor&& visit) {
+    char32_t codePoint = decodeListBase(base);
+    forEachItem(list, u',', [&](TextView item) {
+        if (!item.empty()) {
+            char16_t units[2];
+            visit(item, TextView(units, encodeListItem(codePoint, units)));
+        }
+        ++codePoint;
+    });
+}
+
 // Keys of up to four ASCII characters (every key that typing can look up)
 // are packed into one integer and found through a small open hash, as an
 // ordered map of texts makes a language switch twice as slow (Hindi 35 µs
@@ -69,8 +126,9 @@ class KeyedLists {
 
     // Creates the key's list if it is new. Keys that pack are found here
     // without a call: they are nearly all a switch adds.
-    List& listFor(TextView key) {
-        const uint32_t packed = packKey(key);
+    List& listFor(TextView key) { return listFor(key, packKey(key)); }
+    // The same, with the key already packed by packKey.
+    List& listFor(TextView key, uint32_t packed) {
         if (packed == 0) return listForOtherKey(key);
         size_t index = slotIndex(packed);
         if (slots_[index].packed == 0) {
@@ -83,9 +141,19 @@ class KeyedLists {
         }
         return lists_[slots_[index].listIndex];
     }
-    const List* find(TextView key) const;
-    List* find(TextView key);
-    void erase(TextView key);
+    const List* find(TextView key) const { return find(key, packKey(key)); }
+    List* find(TextView key) { return find(key, packKey(key)); }
+    void erase(TextView key) { erase(key, packKey(key)); }
+    // The same, with the key already packed by packKey.
+    const List* find(TextView key, uint32_t packed) const {
+        if (packed == 0) return findOtherKey(key);
+        const Slot& slot = slots_[slotIndex(packed)];
+        return slot.packed == 0 ? nullptr : &lists_[slot.listIndex];
+    }
+    List* find(TextView key, uint32_t packed) {
+        return const_cast<List*>(std::as_const(*this).find(key, packed));
+    }
+    void erase(TextView key, uint32_t packed);
     void clear();
     size_t keyCount() const { return packedCount_ + otherKeys_.size(); }
 
@@ -122,15 +190,7 @@ class KeyedLists {
     // 0 when the key cannot be packed. The newest (last) character goes into
     // the low byte, so that the typed history, newest key first, gives every
     // candidate by masking.
-    static uint32_t packKey(TextView key) {
-        if (key.empty() || key.size() > 4) return 0;
-        uint32_t packed = 0;
-        for (char16_t unit : key) {
-            if (unit == 0 || unit > 0x7F) return 0;
-            packed = (packed << 8) | unit;
-        }
-        return packed;
-    }
+    static uint32_t packKey(TextView key) { return talvorn::packKey(key); }
     static Text unpackKey(uint32_t packed);
 
   private:
@@ -148,6 +208,7 @@ class KeyedLists {
     }
     void grow();
     List& listForOtherKey(TextView key);
+    const List* findOtherKey(TextView key) const;
     uint32_t newList(uint32_t packed) {
         if (listsInUse_ == lists_.size()) addListStorage();
         lists_[listsInUse_].clear();
@@ -186,8 +247,16 @@ class RuleStore : public RuleSink {
                      bool shiftToScript) override;
     void addContextRule(TextView keys, int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) override;
+    void addContextRuleWithEndings(TextView start, KeyEndingList endings, int16_t minSyllable,
+                                   int16_t maxSyllable, int16_t minCluster, int16_t maxCluster,
+                                   int16_t rollback, ReplaySteps replay) override;
     void removeRule(RuleKind kind, TextView keys) override;
     void replaceRuleOutput(RuleKind category, TextView key, TextView output) override;
+    // One rule under one key, already packed by RuleTable::packKey.
+    void addRuleUnderKey(TextView key, uint32_t packed, RuleKind kind, RuleKind category,
+                         TextView output, bool shiftToScript) {
+        rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
+    }
 
     // Moves every flagged output and the virama by offset, when it is positive.
     void shiftToScript(int32_t offset);
@@ -205,6 +274,10 @@ class RuleStore : public RuleSink {
 
   private:
     Text keyOf(const ContextRuleKey& key) const;
+    // Gives the index of a new context rule record, for the keys to name.
+    uint32_t newContextRule(const CContextRule& rule);
+    // The key start + ending, written out: one that does not pack from its parts.
+    void addContextRuleKey(TextView start, TextView ending, uint32_t rule);
 
     RuleTable rules_;
     // Context rules go into flat arrays instead of a list under each key: one

@@ -5,73 +5,27 @@ namespace talvorn {
 
 namespace {
 
-char32_t decodeBase(TextView base) {
-    if (base.size() == 2 && base[0] >= 0xD800 && base[0] <= 0xDBFF)
-        return 0x10000 + ((char32_t(base[0]) - 0xD800) << 10) + (char32_t(base[1]) - 0xDC00);
-    if (base.size() == 1 || base.size() == 2) return base[0];
-    return 0;
-}
-
-// Writes the code point as UTF-16 units and gives how many; none for 0. The
-// units stay on the stack: a text for each list item was a tenth of the base rules.
-size_t encode(char32_t codePoint, char16_t (&units)[2]) {
-    if (codePoint == 0) return 0;
-    if (codePoint < 0x10000) {
-        units[0] = char16_t(codePoint);
-        return 1;
-    }
-    codePoint -= 0x10000;
-    units[0] = char16_t(0xD800 + (codePoint >> 10));
-    units[1] = char16_t(0xDC00 + (codePoint & 0x3FF));
-    return 2;
-}
-
 // Moves the Devanagari units of the text into the script's block.
 void shiftUnits(Text& text, int32_t offset) {
     for (char16_t& unit : text)
         if (unit >= 0x0900 && unit <= 0x097F) unit = char16_t(unit + offset);
 }
 
-// Calls visit(item, packed) for every item of splitList, with the item packed
-// as ContextRuleTable::packKey packs a key, or 0: each unit is read once, where
-// finding the separator and packing read it twice.
-template <typename Visitor>
-void forEachPackedItem(TextView text, char16_t separator, Visitor&& visit) {
-    size_t start = 0;
-    while (start < text.size()) {
-        uint32_t packed = 0;
-        bool ascii = true;  // no unit is 0 or beyond ASCII
-        size_t end = start;
-        for (; end < text.size() && text[end] != separator; ++end) {
-            ascii &= text[end] != 0 && text[end] <= 0x7F;
-            packed = (packed << 8) | text[end];
-        }
-        const size_t length = end - start;
-        visit(text.substr(start, length), ascii && length != 0 && length <= 4 ? packed : 0);
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 void RuleStore::addRule(RuleKind kind, RuleKind category, TextView keys, TextView output,
                         bool shiftToScript) {
-    // splitList drops a trailing empty piece; a key list ending in "#" keeps it
-    // (it stores under the empty key, which is never looked up).
-    forEachItem(keys, u'#', [&](TextView key) {
-        rules_.listFor(key).emplace_back(output, kind, category, shiftToScript);
+    // The keys are split as splitList splits them: "a##b" stores under the
+    // empty key too, which is never looked up.
+    forEachPackedItem(keys, u'#', [&](TextView key, uint32_t packed) {
+        rules_.listFor(key, packed).emplace_back(output, kind, category, shiftToScript);
     });
 }
 
 void RuleStore::addRuleList(RuleKind kind, RuleKind category, TextView list, TextView base,
                             bool shiftToScript) {
-    char32_t codePoint = decodeBase(base);
-    forEachItem(list, u',', [&](TextView item) {
-        if (!item.empty()) {
-            char16_t units[2];
-            addRule(kind, category, item, TextView(units, encode(codePoint, units)), shiftToScript);
-        }
-        ++codePoint;
+    forEachListItem(list, base, [&](TextView keys, TextView output) {
+        addRule(kind, category, keys, output, shiftToScript);
     });
 }
 
@@ -79,20 +33,53 @@ void RuleStore::addContextRule(TextView keys, int16_t minSyllable, int16_t maxSy
                                int16_t minCluster, int16_t maxCluster, int16_t rollback,
                                ReplaySteps replay) {
     // The keys share one record; the table by key gives each its own copy.
-    const uint32_t rule = uint32_t(contextRuleRecords_.size());
-    contextRuleRecords_.push_back(
+    const uint32_t rule = newContextRule(
         CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
     forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
-        if (packed == 0) otherContextKeys_.emplace_back(key);
-        contextRuleKeys_.push_back(
-            ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
+        if (packed != 0)
+            contextRuleKeys_.push_back(ContextRuleKey{packed, 0, rule});
+        else
+            addContextRuleKey(key, TextView(), rule);
     });
+}
+
+void RuleStore::addContextRuleWithEndings(TextView start, KeyEndingList endings,
+                                          int16_t minSyllable, int16_t maxSyllable,
+                                          int16_t minCluster, int16_t maxCluster, int16_t rollback,
+                                          ReplaySteps replay) {
+    const uint32_t rule = newContextRule(
+        CContextRule{minSyllable, maxSyllable, minCluster, maxCluster, rollback, replay});
+    // The start is packed once and each packed ending shifted in below it; a
+    // key that is too long or not ASCII is written out as a text.
+    const uint32_t packedStart = packKey(start);
+    for (size_t index = 0; index < endings.keys.size(); ++index) {
+        const TextView ending = endings.keys[index];
+        const uint32_t packedEnding = endings.packed[index];
+        if (packedStart != 0 && packedEnding != 0 && start.size() + ending.size() <= 4)
+            contextRuleKeys_.push_back(
+                ContextRuleKey{(packedStart << (8 * ending.size())) | packedEnding, 0, rule});
+        else
+            addContextRuleKey(start, ending, rule);
+    }
+}
+
+uint32_t RuleStore::newContextRule(const CContextRule& rule) {
+    contextRuleRecords_.push_back(rule);
     contextRuleTableCurrent_ = false;
+    return uint32_t(contextRuleRecords_.size() - 1);
+}
+
+void RuleStore::addContextRuleKey(TextView start, TextView ending, uint32_t rule) {
+    const Text key = Text(start) + Text(ending);
+    const uint32_t packed = ContextRuleTable::packKey(key);
+    if (packed == 0) otherContextKeys_.push_back(key);
+    contextRuleKeys_.push_back(
+        ContextRuleKey{packed, packed == 0 ? uint32_t(otherContextKeys_.size() - 1) : 0, rule});
 }
 
 void RuleStore::removeRule(RuleKind kind, TextView keys) {
-    forEachItem(keys, u',', [&](TextView key) {
-        RuleTable::List* list = rules_.find(key);
+    forEachPackedItem(keys, u',', [&](TextView key, uint32_t packed) {
+        RuleTable::List* list = rules_.find(key, packed);
         if (!list) return;
         for (auto it = list->begin(); it != list->end(); ++it) {
             if (it->kind == kind) {
@@ -100,7 +87,7 @@ void RuleStore::removeRule(RuleKind kind, TextView keys) {
                 break;
             }
         }
-        if (list->empty()) rules_.erase(key);
+        if (list->empty()) rules_.erase(key, packed);
     });
 }
 

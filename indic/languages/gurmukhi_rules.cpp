@@ -3,9 +3,7 @@
 // bindi after a long vowel and the tippi after a short one (and after oo, U);
 // an explicit bindi after a short vowel becomes the tippi; a doubled consonant
 // is the addak and the consonant. Outputs are Gurmukhi code points already.
-#include <algorithm>
 #include <array>
-#include <span>
 
 #include "nukta_letter_virama.h"
 #include "rule_sets.h"
@@ -17,10 +15,10 @@ namespace {
 // A nasal key and the consonant key after it. In a pair of cluster 2 the
 // second key is a consonant of its own; in a pair of cluster 1 it only begins
 // one (c of ch, K of Kh, P of Ph), so the cluster has not grown yet.
-constexpr auto nasalPairsOfCluster2 = std::to_array<TextView>(
+constexpr KeyEndings nasalPairsOfCluster2{std::to_array<TextView>(
     {u"nk", u"ng", u"nG", u"nC", u"nj", u"nz", u"nZ", u"nT", u"nD", u"nt", u"nd",
-     u"nn", u"mm", u"mp", u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"});
-constexpr auto nasalPairsOfCluster1 = std::to_array<TextView>({u"nc", u"nK", u"mP"});
+     u"nn", u"mm", u"mp", u"mf", u"mF", u"mb", u"mv", u"nl", u"nS", u"ns"})};
+constexpr KeyEndings nasalPairsOfCluster1{std::to_array<TextView>({u"nc", u"nK", u"mP"})};
 
 // Vowel keys after which a nasal is the bindi. "ou" types the same vowel as au.
 constexpr auto longVowelKeys =
@@ -35,34 +33,6 @@ constexpr auto uVowelKeys = std::to_array<TextView>({u"u", u"U", u"oo"});
 // u vowel key typed again, it adds the nasal its vowel takes. Its rules
 // decide by what stands before the vowel, as the vowel's own rules do.
 constexpr char kNasalOfU = '\x7F';
-
-// A vowel key and a pair fit in a key of eight units: at most four each.
-constexpr bool fitsKeyHalf(std::span<const TextView> keys) {
-    return std::all_of(keys.begin(), keys.end(), [](TextView key) { return key.size() <= 4; });
-}
-static_assert(fitsKeyHalf(nasalPairsOfCluster2) && fitsKeyHalf(nasalPairsOfCluster1) &&
-              fitsKeyHalf(longVowelKeys) && fitsKeyHalf(tippiVowelKeys));
-
-// The context rule under the vowel key followed by each pair, in the order of
-// the pairs: "aa" and {"nk", "ng"} give "aank", then "aang". The keys are
-// written as one comma list into a fixed array and given in one call, as
-// building them as texts took a third of Punjabi's own rules and a call for
-// each key a sixth.
-template <size_t N>
-void addContextRuleAfter(RuleSink& e, TextView vowel, const std::array<TextView, N>& pairs,
-                         int16_t minSyllable, int16_t maxSyllable, int16_t minCluster,
-                         int16_t maxCluster, int16_t rollback, ReplaySteps replay) {
-    std::array<char16_t, N * 9> keys{};  // each key of eight units at most, and its comma
-    size_t length = 0;
-    for (TextView pair : pairs) {
-        if (length != 0) keys[length++] = u',';
-        length =
-            size_t(std::copy(vowel.begin(), vowel.end(), keys.begin() + length) - keys.begin());
-        length = size_t(std::copy(pair.begin(), pair.end(), keys.begin() + length) - keys.begin());
-    }
-    e.addContextRule(TextView(keys.data(), length), minSyllable, maxSyllable, minCluster,
-                     maxCluster, rollback, replay);
-}
 
 void addLettersAndSigns(RuleSink& e) {
     e.removeRule(Standalone, u".a");                               // Gurmukhi has no avagraha
@@ -90,16 +60,16 @@ void addNasalsOfU(RuleSink& e) {
 // A replayed ".", "n" is the bindi; a replayed "M" is the tippi.
 void addNasalBeforeConsonant(RuleSink& e) {
     for (TextView vowel : longVowelKeys) {
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'.', 'n', k0});
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'.', 'n', k0});
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'.', 'n', k0});
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'.', 'n', k0});
     }
     // An explicit bindi after a long vowel stays; these keys would otherwise
     // end in a short vowel's key below (aa.n in a.n, ai.n in i.n, au.n in u.n).
     e.addStopEntry(u"aa.n,aa.m,ai.n,ai.m,au.n,au.m,ou.n,ou.m");
     e.addStopEntry(u"A.n,A.m,e.n,e.m,I.n,I.m,o.n,o.m");
     for (TextView vowel : tippiVowelKeys) {
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'M', k0});
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'M', k0});
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, 2, {'M', k0});
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, 2, {'M', k0});
     }
     // The u vowel keys, the nasal and the consonant are taken back; the vowel
     // is typed again as it was, then the nasal it takes, then the consonant.
@@ -108,8 +78,8 @@ void addNasalBeforeConsonant(RuleSink& e) {
         const int16_t rollback = int16_t(vowel.size() + 2);
         const ReplaySteps replay =
             vowel.size() == 1 ? ReplaySteps{k2, kNasalOfU, k0} : ReplaySteps{k3, k2, kNasalOfU, k0};
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, rollback, replay);
-        addContextRuleAfter(e, vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, rollback, replay);
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster2, 2, 1000, 2, 2, rollback, replay);
+        e.addContextRuleWithEndings(vowel, nasalPairsOfCluster1, 2, 1000, 1, 1, rollback, replay);
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "typing.h"
+
 namespace talvorn::testing {
 namespace {
 
@@ -38,6 +42,33 @@ TEST(CompiledRules, ContextRulesOfAKeyGivenTwiceFormOneRunInTheOrderGiven) {
         EXPECT_EQ(stepsOf(compiled, shorter[0]), Replay{'M'}) << olderKeys;
     }
     EXPECT_EQ(compiled.output(compiled.rules(*found.byOlderKeys[0])[0]), u"\u0915");
+}
+
+// A start with each ending gives the keys of the same list given whole: packed
+// where they fit in four ASCII units, kept as texts where they do not.
+TEST(CompiledRules, KeysOfAStartAndEndingsAreThoseOfTheListGivenWhole) {
+    constexpr KeyEndings endings{std::to_array<TextView>({u"nk", u"", u"nkk", u"\u0915", u"m"})};
+    constexpr KeyEndings alone{std::to_array<TextView>({u"x"})};
+    RuleStore byEndings;
+    byEndings.addContextRuleWithEndings(u"aa", endings, 2, 1000, 2, 2, 2, {'M', k0});
+    byEndings.addContextRuleWithEndings(u"", alone, 1, 1000, 1, 1000, 1, {'y'});
+    RuleStore byList;
+    byList.addContextRule(u"aank,aa,aankk,aa\u0915,aam", 2, 1000, 2, 2, 2, {'M', k0});
+    byList.addContextRule(u"x", 1, 1000, 1, 1000, 1, {'y'});
+
+    auto fieldsOf = [](const RuleStore& store) {
+        std::vector<std::array<uint32_t, 3>> fields;
+        for (const ContextRuleKey& key : store.contextRuleKeys())
+            fields.push_back({key.packed, key.otherKey, key.rule});
+        return fields;
+    };
+    EXPECT_EQ(fieldsOf(byEndings), fieldsOf(byList));
+    ASSERT_EQ(byEndings.contextRules().keyCount(), 6u);
+    for (TextView key : {u"aank", u"aa", u"aankk", u"aa\u0915", u"aam", u"x"}) {
+        const ContextRuleTable::List* list = byEndings.contextRules().find(key);
+        ASSERT_NE(list, nullptr) << utf8(key);
+        EXPECT_EQ(list->front().rollback, key == u"x" ? 1 : 2);
+    }
 }
 
 TEST(CompiledRules, TheTableByKeyFollowsRulesAddedAfterItWasRead) {
