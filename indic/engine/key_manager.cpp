@@ -30,8 +30,7 @@ void CKeyManager::recomputeHistories() {
     }
 }
 
-void CKeyManager::composeStates() {
-    CKeyEntry& newest = entry(0);
+void CKeyManager::composeStates(CKeyEntry& newest) {
     KeyText& composed = newest.composedText;
     newest.composed = true;
     if (newest.stateCount == 0) {
@@ -41,22 +40,9 @@ void CKeyManager::composeStates() {
     }
     // The oldest state's text and deletions stand as they are.
     composed = newest.states[0].text;
-    int16_t backspaces = newest.states[0].backspaces;
-    for (size_t i = 1; i < newest.stateCount; ++i) {
-        const CKeyManagerState& state = newest.states[i];
-        int16_t length = length16(composed);
-        if (length == 0) {
-            composed += state.text;
-            backspaces = int16_t(backspaces + state.backspaces);
-        } else if (length < state.backspaces) {
-            backspaces = int16_t(backspaces + state.backspaces - length);
-            composed = state.text;
-        } else {
-            composed.resize(size_t(length - state.backspaces));
-            composed += state.text;
-        }
-    }
-    newest.backspaces = backspaces;
+    newest.backspaces = newest.states[0].backspaces;
+    for (size_t i = 1; i < newest.stateCount; ++i)
+        composeState(newest.states[i], composed, newest.backspaces);
 }
 
 void CKeyManager::rebuildChain() {

@@ -93,17 +93,14 @@ class CKeyManager {
     // byte, as RuleTable::packKey packs keys: masking gives every candidate.
     uint32_t chainKeys() const { return chainKeys_; }
     uint32_t entryKeys() const { return entryKeys_; }
-    // The newest entry's text and what it deletes, from its states.
-    void composeEntry() {
-        CKeyEntry& newest = entry(0);
-        if (newest.stateCount != 1) return composeStates();
+    // The newest entry's text and what it deletes, from its states (the key
+    // path composes a key's one first state itself). Two states, which most
+    // context rules leave, are composed inline.
+    void composeEntry(CKeyEntry& newest) {
+        if (newest.stateCount == 2) return composeTwoStates(newest);
+        if (newest.stateCount != 1) return composeStates(newest);
         newest.composed = false;  // the one state's text is the entry's
         newest.backspaces = newest.states[0].backspaces;
-    }
-    // The same after a context rule, which most often leaves two states.
-    void composeReplayedEntry(CKeyEntry& newest) {
-        if (newest.stateCount == 2) return composeTwoStates(newest);
-        composeEntry();
     }
     void rebuildChain();
     // Inline: a context rule replays a key or two.
@@ -164,23 +161,25 @@ class CKeyManager {
         const auto byte = static_cast<unsigned char>(key);
         return byte == 0 ? 0xFF : byte;
     }
-    void composeStates();
-    // Most context rules leave two states: the same as composeStates, inline.
+    static void composeStates(CKeyEntry& newest);
     static void composeTwoStates(CKeyEntry& newest) {
-        const CKeyManagerState& first = newest.states[0];
-        const CKeyManagerState& second = newest.states[1];
-        KeyText& composed = newest.composedText;
         newest.composed = true;
-        const int16_t length = length16(first.text);
-        if (length == 0 || length < second.backspaces) {
-            composed = second.text;
-            newest.backspaces = int16_t(first.backspaces + second.backspaces - length);
-            return;
+        newest.composedText = newest.states[0].text;
+        newest.backspaces = newest.states[0].backspaces;
+        composeState(newest.states[1], newest.composedText, newest.backspaces);
+    }
+    // One more state after the text composed so far: it deletes from that
+    // text first, and what it deletes beyond it adds to the deletions.
+    static void composeState(const CKeyManagerState& state, KeyText& composed,
+                             int16_t& backspaces) {
+        const int16_t length = length16(composed);
+        if (length < state.backspaces) {
+            backspaces = int16_t(backspaces + state.backspaces - length);
+            composed = state.text;
+        } else {
+            composed.resize(size_t(length - state.backspaces));
+            composed += state.text;
         }
-        composed = first.text;
-        composed.resize(size_t(length - second.backspaces));
-        composed += second.text;
-        newest.backspaces = first.backspaces;
     }
     void pushFront(const CKeyManagerState& state) {
         for (size_t position = kChainReach - 1; position > 0; --position)

@@ -314,7 +314,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
         if (!replayedKey(step, key)) continue;
         matchRules(keys_.replayKey(newest, key));
     }
-    keys_.composeReplayedEntry(newest);
+    keys_.composeEntry(newest);
 
     int16_t backspaces = newest.backspaces;
     if (rollback > 1) {

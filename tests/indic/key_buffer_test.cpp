@@ -51,23 +51,24 @@ class ComposeEntry : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposeEntry, GivesTheNetEffectOfItsStates) {
     const ComposeCase& c = GetParam();
-    CKeyManager keys;
-    keys.appendKey('x');
-    CKeyEntry& entry = keys.entry(0);
-    entry.newestState().text = c.olderText;
-    entry.newestState().backspaces = c.olderBackspaces;
-    keys.replayKey(entry, 'y');
-    entry.newestState().text = c.newerText;
-    entry.newestState().backspaces = c.newerBackspaces;
-    keys.composeEntry();
-    EXPECT_EQ(entry.text(), c.composed);
-    EXPECT_EQ(entry.backspaces, c.composedBackspaces);
-    // A context rule's two states compose inline: the same net effect.
-    entry.composedText.clear();
-    entry.backspaces = 0;
-    keys.composeReplayedEntry(entry);
-    EXPECT_EQ(entry.text(), c.composed);
-    EXPECT_EQ(entry.backspaces, c.composedBackspaces);
+    // Two states compose inline; behind a first state that typed and deleted
+    // nothing, the same two go through the loop over any number of states.
+    for (bool behindAnEmptyState : {false, true}) {
+        CKeyManager keys;
+        CKeyEntry& entry = keys.appendKey('x');
+        if (behindAnEmptyState) {
+            entry.newestState().text.clear();
+            keys.replayKey(entry, 'w');
+        }
+        entry.newestState().text = c.olderText;
+        entry.newestState().backspaces = c.olderBackspaces;
+        keys.replayKey(entry, 'y');
+        entry.newestState().text = c.newerText;
+        entry.newestState().backspaces = c.newerBackspaces;
+        keys.composeEntry(entry);
+        EXPECT_EQ(entry.text(), c.composed) << behindAnEmptyState;
+        EXPECT_EQ(entry.backspaces, c.composedBackspaces) << behindAnEmptyState;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
