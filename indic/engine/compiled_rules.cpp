@@ -135,6 +135,9 @@ void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
     growTo(replays_, (keys.size() + 1) * ReplaySteps::kCapacity);
     growTo(recordsOfKey_, keys.size());
     ContextRuleCompiler compiler(rules, replays_.data());
+    contextKeyEndings_.fill(false);
+    for (const ContextRuleKey& key : keys)
+        if (key.packed) contextKeyEndings_[key.packed & 0xFF] = true;
     uint32_t placed = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         const uint32_t packed = keys[index].packed;

@@ -120,6 +120,9 @@ class CompiledRules {
     CandidateRecords findCandidates(uint32_t history) const {
         return index_.findCandidates(history);
     }
+    // Whether a context rule's key ends in the newest key of a typed history:
+    // when none does, no candidate of that history has context rules.
+    bool contextRulesMayEndIn(uint32_t history) const { return contextKeyEndings_[history & 0xFF]; }
     std::span<const CompiledRule> rules(const KeyRecords& found) const {
         return {rules_.data() + found.rulesStart, found.rulesCount};
     }
@@ -142,6 +145,7 @@ class CompiledRules {
                                 std::span<const CContextRule> rules, size_t repeated);
 
     KeyIndex index_;
+    std::array<bool, 256> contextKeyEndings_{};  // by the last key of a context rule's key
     std::vector<KeyRecords*>
         recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;

@@ -82,10 +82,6 @@ void CKeyManager::popChainFront() {
     chainKeys_ = (chainKeys_ >> 8) | historyByte(chain_[kMaxCandidateKeys - 1]->key) << 24;
 }
 
-bool CKeyManager::holdsState(const CKeyEntry& entry, const CKeyManagerState* state) {
-    return state >= entry.states.data() && state < entry.states.data() + entry.states.size();
-}
-
 void CKeyManager::setChainKeys() {
     chainKeys_ = historyByte(chain_[0]->key) | historyByte(chain_[1]->key) << 8 |
                  historyByte(chain_[2]->key) << 16 | historyByte(chain_[3]->key) << 24;

@@ -108,10 +108,23 @@ class CKeyManager {
     CKeyManagerState& replayKey(CKeyEntry& newest, char key) {
         if (newest.stateCount == kStatesPerEntry) return replayKeyOverflowing(key);
         CKeyManagerState& state = newest.states[newest.stateCount++];
-        state.renew(key, TextView());
+        state.renewEmpty(key);
         pushFront(state);
         chainKeys_ = (chainKeys_ << 8) | historyByte(key);
         return state;
+    }
+    // A context rule that takes back just the newest key's one state and
+    // types one key instead: the state is renewed in place, on the chain the
+    // typed key was matched on, which is what taking it back and replaying
+    // the key makes. Gives null when the chain no longer allows it (its
+    // deepest state lies in the slot the typed key took over).
+    CKeyManagerState* retypeNewest(CKeyEntry& newest, char key) {
+        if (newest.stateCount != 1 || chain_[0] != newest.states.data() ||
+            holdsState(newest, chain_[kChainReach - 1]))
+            return nullptr;
+        newest.states[0].renewEmpty(key);
+        chainKeys_ = (chainKeys_ & ~0xFFu) | historyByte(key);
+        return &newest.states[0];
     }
     // A context rule on the newest key takes back its states and those of the
     // entries from 1 to count - 1 (those that still have states of their own);
@@ -192,7 +205,9 @@ class CKeyManager {
     void chainFrom(size_t firstEntry);
     void setChainKeys();  // from the chain's four newest states
     void popChainFront();
-    static bool holdsState(const CKeyEntry& entry, const CKeyManagerState* state);
+    static bool holdsState(const CKeyEntry& entry, const CKeyManagerState* state) {
+        return state >= entry.states.data() && state < entry.states.data() + entry.states.size();
+    }
     CKeyManagerState& replayKeyOverflowing(char key);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
 

@@ -25,6 +25,11 @@ struct CKeyManagerState {
         renewFields(newKey);
         text.assign(newText);
     }
+    // The same with no text, as a replayed key starts.
+    void renewEmpty(char newKey) {
+        renewFields(newKey);
+        text.clear();
+    }
     // The same with the typed key as the text.
     void renewWithKey(char newKey) {
         renewFields(newKey);

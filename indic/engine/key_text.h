@@ -80,6 +80,12 @@ class KeyText {
         std::memcpy(units_ + size_, text.data(), kBlockUnits * sizeof(char16_t));
         size_ = uint32_t(size_ + text.size());
     }
+    // The same in place of the text: one block, whatever the length.
+    void assignPadded(std::u16string_view text) {
+        if (text.size() > kBlockUnits) return assign(text);
+        std::memcpy(units_, text.data(), kBlockUnits * sizeof(char16_t));
+        size_ = uint32_t(text.size());
+    }
     void append(std::u16string_view text) {
         const size_t room = kCapacity - size_;
         const size_t count = text.size() < room ? text.size() : room;

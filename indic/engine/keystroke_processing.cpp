@@ -205,13 +205,19 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         Outcome outcome;
         for (const CompiledRule& rule : keyRules_.rules(*chainRecords_.byOlderKeys[size_t(l)])) {
             if (!ruleApplies(rule, before, l, outcome)) continue;
-            newest.text.clear();
-            if (outcome.viramaBefore) newest.text.appendPadded(keyRules_.virama());
             if (outcome.producesText) {
                 TextView output = keyRules_.output(rule);
                 if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
                     output.remove_prefix(keyRules_.virama().size());
-                newest.text.appendPadded(output);
+                if (outcome.viramaBefore) {
+                    newest.text.assignPadded(keyRules_.virama());
+                    newest.text.appendPadded(output);
+                } else {
+                    newest.text.assignPadded(output);
+                }
+            } else {
+                newest.text.clear();
+                if (outcome.viramaBefore) newest.text.appendPadded(keyRules_.virama());
             }
             if (outcome.viramaAfter) newest.text.appendPadded(keyRules_.virama());
             newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
@@ -240,7 +246,9 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     // The entries' keys are the chain's unless a context rule replayed keys
     // among them: then they are looked up again.
     const bool sameKeys = keys_.entryKeys() == chainHistory_;
-    if (sameKeys && chainRecords_.withContextRules() == 0) return false;  // most keys
+    if (sameKeys ? chainRecords_.withContextRules() == 0
+                 : !keyRules_.contextRulesMayEndIn(keys_.entryKeys()))
+        return false;  // most keys
     const CandidateRecords found =
         sameKeys ? chainRecords_ : keyRules_.findCandidates(keys_.entryKeys());
     for (uint32_t candidates = found.withContextRules(); candidates;) {
@@ -301,12 +309,19 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     const std::span<const ReplayStep> steps = keyRules_.replay(rule);
     size_t firstStep = 0;
     char key = 0;
-    if (rollback <= 1 && firstPassHandled && !steps.empty() && replayedKey(steps[0], key) &&
-        key == newest.key) {
-        // Replaying the typed key alone on the same chain makes the state the
-        // first pass made: that state stays, with the chain built on it.
-        firstStep = 1;
-    } else {
+    if (rollback <= 1 && !steps.empty() && replayedKey(steps[0], key)) {
+        CKeyManagerState* retyped = nullptr;
+        if (firstPassHandled && key == newest.key) {
+            // Replaying the typed key alone on the same chain makes the state the
+            // first pass made: that state stays, with the chain built on it.
+            firstStep = 1;
+        } else if (steps.size() == 1 && (retyped = keys_.retypeNewest(newest, key))) {
+            // One key typed in place of the typed one, on the same chain.
+            matchRules(*retyped);
+            firstStep = 1;
+        }
+    }
+    if (firstStep == 0) {
         keys_.takeBack(rollback);
         firstStep = replayFirstMatches(steps, rollback);
     }
