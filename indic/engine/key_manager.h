@@ -25,7 +25,7 @@ struct CKeyEntry {
     void assign(char newKey, TextView newText);
     // The same with the typed key as the text.
     void assignKey(char newKey) {
-        states[0].renewWithKey(newKey);
+        states[0].beginTyped(newKey);
         assignFields(newKey);
     }
     CKeyManagerState& newestState() { return states[stateCount - 1]; }
@@ -78,7 +78,8 @@ class CKeyManager {
 
     void reset();
     // Inline: the key path calls it for every key.
-    // Gives the new entry, whose one state is the key's.
+    // Gives the new entry, whose one state is the key's, to be matched: only
+    // its key and text are set.
     CKeyEntry& appendKey(char key) {
         // The oldest entry's slot becomes the newest entry.
         newest_ = (newest_ + kRememberedKeys - 1) % kRememberedKeys;
@@ -104,17 +105,18 @@ class CKeyManager {
     }
     void rebuildChain();
     // Inline: a context rule replays a key or two.
-    // Gives the key's new state in the newest entry, which the caller holds.
+    // Gives the key's new state in the newest entry, which the caller holds,
+    // to be matched.
     CKeyManagerState& replayKey(CKeyEntry& newest, char key) {
         if (newest.stateCount == kStatesPerEntry) return replayKeyOverflowing(key);
         CKeyManagerState& state = newest.states[newest.stateCount++];
-        state.renewEmpty(key);
+        state.beginReplayed(key);
         pushFront(state);
         chainKeys_ = (chainKeys_ << 8) | historyByte(key);
         return state;
     }
     // A context rule that takes back just the newest key's one state and
-    // types one key instead: the state is renewed in place, on the chain the
+    // types one key instead: the state is begun anew in place, on the chain the
     // typed key was matched on, which is what taking it back and replaying
     // the key makes. Gives null when the chain no longer allows it (its
     // deepest state lies in the slot the typed key took over).
@@ -122,7 +124,7 @@ class CKeyManager {
         if (newest.stateCount != 1 || chain_[0] != newest.states.data() ||
             holdsState(newest, chain_[kChainReach - 1]))
             return nullptr;
-        newest.states[0].renewEmpty(key);
+        newest.states[0].beginReplayed(key);
         chainKeys_ = (chainKeys_ & ~0xFFu) | historyByte(key);
         return &newest.states[0];
     }

@@ -25,22 +25,27 @@ struct CKeyManagerState {
         renewFields(newKey);
         text.assign(newText);
     }
-    // The same with no text, as a replayed key starts.
-    void renewEmpty(char newKey) {
-        renewFields(newKey);
+    // A key about to be matched, typed (its text is the key) or replayed (no
+    // text): rule matching sets every other field, matched or not.
+    void beginTyped(char newKey) {
+        key = newKey;
+        text.assignUnit(char16_t(static_cast<unsigned char>(newKey)));
+    }
+    void beginReplayed(char newKey) {
+        key = newKey;
         text.clear();
     }
-    // The same with the typed key as the text.
-    void renewWithKey(char newKey) {
-        renewFields(newKey);
-        text.assignUnit(char16_t(static_cast<unsigned char>(newKey)));
+    // What a key no rule matched keeps besides its text and counters.
+    void setUnmatched() {
+        backspaces = kind = category = 0;
+        absorbedKeys = -1;
     }
 
   private:
     void renewFields(char newKey) {
         key = newKey;
-        backspaces = kind = category = syllableCount = clusterSize = 0;
-        absorbedKeys = -1;
+        syllableCount = clusterSize = 0;
+        setUnmatched();
     }
 };
 

@@ -230,6 +230,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         }
     }
 
+    newest.setUnmatched();
     if (isAsciiLetter(newest.key)) {
         newest.text.clear();
         const CKeyManagerState& previous = keys_.state(1);
@@ -237,6 +238,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         newest.clusterSize = previous.clusterSize;
         return true;  // swallowed: handled, typing nothing
     }
+    newest.syllableCount = newest.clusterSize = 0;
     return false;
 }
 
