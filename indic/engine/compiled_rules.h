@@ -30,6 +30,21 @@ struct CompiledContextRule {
     uint32_t replayLength;
 };
 
+// Whether a rule of the kind applies after any state and types its output
+// as it stands: a vowel, a standalone letter, a sign, a symbol.
+constexpr bool typesItsOutputAsItStands(int16_t kind) {
+    switch (kind) {
+        case Consonant:
+        case ConsonantSign:
+        case VowelSign:
+        case Nukta:
+        case AfterVowel:
+            return false;  // what they do depends on the state before
+        default:
+            return true;
+    }
+}
+
 // The rules and context rules of one key sequence, as runs of the record arrays.
 struct KeyRecords {
     uint32_t rulesStart = 0;
@@ -85,6 +100,17 @@ class KeyIndex {
                          four->present << 6)};
     }
 
+    // The records of the newest key and of the two newest keys of a history,
+    // when they are its only candidates: false when a key of three or four
+    // keys may end in the pair, or the history has a key no rule holds.
+    bool findShortCandidates(uint32_t history, const KeyRecords*& single,
+                             const KeyRecords*& pair) const {
+        if (history & 0x8080) return false;
+        single = &records_[pairs_[history & 0x7F]];
+        pair = &records_[pairs_[pairSlot(history)]];
+        return (pair->longerKeysEndHere & (1u << 3 | 1u << 4)) == 0;
+    }
+
   private:
     // The two newest keys, seven bits each; a single key is a pair with 0 before it.
     static uint32_t pairSlot(uint32_t packed) { return ((packed >> 1) & 0x3F80) | (packed & 0x7F); }
@@ -120,6 +146,13 @@ class CompiledRules {
     CandidateRecords findCandidates(uint32_t history) const {
         return index_.findCandidates(history);
     }
+    bool findShortCandidates(uint32_t history, const KeyRecords*& single,
+                             const KeyRecords*& pair) const {
+        return index_.findShortCandidates(history, single, pair);
+    }
+    // Whether the first rule of some key that ends in this key types its
+    // output whatever state comes before (see CIndicEngine::matchShortReplay).
+    bool plainRuleMayEndIn(char key) const { return plainRuleEndings_[uint8_t(key)]; }
     // Whether a context rule's key ends in the newest key of a typed history:
     // when none does, no candidate of that history has context rules.
     bool contextRulesMayEndIn(uint32_t history) const { return contextKeyEndings_[history & 0xFF]; }
@@ -146,6 +179,7 @@ class CompiledRules {
 
     KeyIndex index_;
     std::array<bool, 256> contextKeyEndings_{};  // by the last key of a context rule's key
+    std::array<bool, 256> plainRuleEndings_{};   // by the last key of a rule's key
     std::vector<KeyRecords*>
         recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;

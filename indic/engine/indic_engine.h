@@ -109,6 +109,8 @@ class CIndicEngine {
     int16_t replacedLength(int16_t olderKeys) const;
     // Fills the newest state, the key's; false when the key passes through.
     bool matchRules(CKeyManagerState& newest);
+    bool matchShortReplay(CKeyManagerState& newest);
+    bool replaysPlainly(ReplayStep step, char key) const;
     // Fills the edit when a context rule fires on the newest key.
     bool applyContextRules(CKeyEntry& typed, bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();

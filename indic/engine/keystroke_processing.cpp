@@ -242,6 +242,46 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return false;
 }
 
+// The state matchRules makes for a replayed key in the commonest case, found
+// more directly: the key's candidates are itself and its pair with the key
+// before, and the first rule of the longest one applies after any state and
+// types its output as it stands (a vowel, a standalone letter, a sign or a
+// symbol). False, with nothing changed, in any other case.
+bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
+    const uint32_t history = keys_.chainKeys();
+    const KeyRecords* single = nullptr;
+    const KeyRecords* pair = nullptr;
+    if (!keyRules_.findShortCandidates(history, single, pair)) return false;
+    int16_t olderKeys = 1;
+    const KeyRecords* records = pair;
+    if (!(pair->present & KeyRecords::kHasRules) || keys_.state(1).absorbedKeys == 1) {
+        olderKeys = 0;  // no pair, or one whose key the key before took up
+        records = single;
+    }
+    if (!(records->present & KeyRecords::kHasRules)) return false;
+    const CompiledRule& rule = keyRules_.rules(*records)[0];
+    const CKeyManagerState& before = keys_.state(size_t(olderKeys) + 1);
+    int16_t syllables = 0;
+    int16_t cluster = 0;
+    if (!typesItsOutputAsItStands(rule.kind)) return false;
+    if (rule.kind == Vowel || rule.kind == Standalone) {
+        syllables = int16_t(before.syllableCount + 1);
+        cluster = 1;
+    } else if (rule.kind == Sign) {
+        syllables = before.syllableCount;
+        cluster = before.clusterSize;
+    }
+    chainHistory_ = history;
+    newest.text.assignPadded(keyRules_.output(rule));
+    newest.backspaces = replacedLength(olderKeys);
+    newest.kind = rule.kind;
+    newest.category = rule.category;
+    newest.syllableCount = syllables;
+    newest.clusterSize = cluster;
+    newest.absorbedKeys = olderKeys;
+    return true;
+}
+
 [[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(CKeyEntry& typed,
                                                                    bool firstPassHandled,
                                                                    EditResult& edit) {
@@ -293,6 +333,13 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return replayed;
 }
 
+// Whether matchShortReplay is worth trying for a replayed key: one the rule
+// names itself (the keys it gives back are most often letters that join)
+// that ends some key whose first rule types its output as it stands.
+bool CIndicEngine::replaysPlainly(ReplayStep step, char key) const {
+    return step.source == ReplayStep::Character && keyRules_.plainRuleMayEndIn(key);
+}
+
 // The key a replay step types, or false when it selects no entry of the buffer.
 bool CIndicEngine::replayedKey(ReplayStep step, char& key) const {
     if (step.source == ReplayStep::Character) {
@@ -319,7 +366,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
             firstStep = 1;
         } else if (steps.size() == 1 && (retyped = keys_.retypeNewest(newest, key))) {
             // One key typed in place of the typed one, on the same chain.
-            matchRules(*retyped);
+            if (!replaysPlainly(steps[0], key) || !matchShortReplay(*retyped)) matchRules(*retyped);
             firstStep = 1;
         }
     }
@@ -329,7 +376,8 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
-        matchRules(keys_.replayKey(newest, key));
+        CKeyManagerState& state = keys_.replayKey(newest, key);
+        if (!replaysPlainly(step, key) || !matchShortReplay(state)) matchRules(state);
     }
     keys_.composeEntry(newest);
 
