@@ -104,6 +104,16 @@ TEST(ContextRules, AKeyReplayedInPlaceOfTheTypedOneSeesTheKeysBefore) {
     EXPECT_EQ(describe(typeInto(*engine, "%$&]]")), describe(u"4"));  // } alone types nothing
 }
 
+TEST(ContextRules, AReplayedKeySkipsAPairTheKeyBeforeTookUp) {
+    auto engine = makeEngine(u"Hindi");
+    engine->addRule(Symbol, Symbol, u"%&", u"4", false);  // & takes up the % before it
+    engine->addRule(Standalone, Standalone, u"&}", u"P", false);
+    engine->addRule(Standalone, Standalone, u"}", u"S", false);
+    engine->addContextRule(u"&", 0, 1000, 0, 1000, 1, {k0, '}'});
+    EXPECT_EQ(describe(typeInto(*engine, " &")), describe(u" P"));
+    EXPECT_EQ(describe(typeInto(*engine, "%&")), describe(u"4S"));
+}
+
 TEST(ContextRules, AReplayedKeyFollowsRulesChangedSinceItWasTyped) {
     auto engine = makeEngine(u"Hindi");
     engine->addContextRule(u"k}", 0, 1000, 0, 1000, 2, {k1, k0});
