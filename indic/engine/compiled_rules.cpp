@@ -103,7 +103,6 @@ void CompiledRules::compile(const RuleStore& store) {
     rules_.clear();
     texts_.clear();
     index_.reset(store.rules().keyCount() + store.contextRuleKeys().size());
-    plainRuleEndings_.fill(false);
     // Keys that cannot be packed are left out: no typing can match them.
     store.rules().forEachPacked([&](uint32_t packed, const std::vector<CRule>& list) {
         if (list.empty()) return;
@@ -111,7 +110,6 @@ void CompiledRules::compile(const RuleStore& store) {
         records.rulesStart = uint32_t(rules_.size());
         records.rulesCount = uint16_t(list.size());
         records.present |= KeyRecords::kHasRules;
-        if (typesItsOutputAsItStands(list.front().kind)) plainRuleEndings_[packed & 0xFF] = true;
         for (const CRule& rule : list) {
             rules_.push_back(CompiledRule{rule.kind, rule.category, uint32_t(texts_.size()),
                                           uint32_t(rule.output.size())});

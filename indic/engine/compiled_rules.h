@@ -30,21 +30,6 @@ struct CompiledContextRule {
     uint32_t replayLength;
 };
 
-// Whether a rule of the kind applies after any state and types its output
-// as it stands: a vowel, a standalone letter, a sign, a symbol.
-constexpr bool typesItsOutputAsItStands(int16_t kind) {
-    switch (kind) {
-        case Consonant:
-        case ConsonantSign:
-        case VowelSign:
-        case Nukta:
-        case AfterVowel:
-            return false;  // what they do depends on the state before
-        default:
-            return true;
-    }
-}
-
 // The rules and context rules of one key sequence, as runs of the record arrays.
 struct KeyRecords {
     uint32_t rulesStart = 0;
@@ -150,9 +135,6 @@ class CompiledRules {
                              const KeyRecords*& pair) const {
         return index_.findShortCandidates(history, single, pair);
     }
-    // Whether the first rule of some key that ends in this key types its
-    // output whatever state comes before (see CIndicEngine::matchShortReplay).
-    bool plainRuleMayEndIn(char key) const { return plainRuleEndings_[uint8_t(key)]; }
     // Whether a context rule's key ends in the newest key of a typed history:
     // when none does, no candidate of that history has context rules.
     bool contextRulesMayEndIn(uint32_t history) const { return contextKeyEndings_[history & 0xFF]; }
@@ -179,7 +161,6 @@ class CompiledRules {
 
     KeyIndex index_;
     std::array<bool, 256> contextKeyEndings_{};  // by the last key of a context rule's key
-    std::array<bool, 256> plainRuleEndings_{};   // by the last key of a rule's key
     std::vector<KeyRecords*>
         recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;

@@ -105,12 +105,13 @@ class CIndicEngine {
     };
     bool ruleApplies(const CompiledRule& rule, const CKeyManagerState& before, int16_t olderKeys,
                      Outcome& outcome) const;
+    void takeRule(const CompiledRule& rule, const Outcome& outcome, int16_t olderKeys,
+                  CKeyManagerState& newest);
     bool textBeforeCandidateShown(int16_t olderKeys) const;
     int16_t replacedLength(int16_t olderKeys) const;
     // Fills the newest state, the key's; false when the key passes through.
     bool matchRules(CKeyManagerState& newest);
     bool matchShortReplay(CKeyManagerState& newest);
-    bool replaysPlainly(ReplayStep step, char key) const;
     // Fills the edit when a context rule fires on the newest key.
     bool applyContextRules(CKeyEntry& typed, bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();

@@ -189,6 +189,33 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return length;
 }
 
+// The newest state as the rule makes it, with the outcome ruleApplies gave.
+[[gnu::always_inline]] inline void CIndicEngine::takeRule(const CompiledRule& rule,
+                                                          const Outcome& outcome, int16_t l,
+                                                          CKeyManagerState& newest) {
+    if (outcome.producesText) {
+        TextView output = keyRules_.output(rule);
+        if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
+            output.remove_prefix(keyRules_.virama().size());
+        if (outcome.viramaBefore) {
+            newest.text.assignPadded(keyRules_.virama());
+            newest.text.appendPadded(output);
+        } else {
+            newest.text.assignPadded(output);
+        }
+    } else {
+        newest.text.clear();
+        if (outcome.viramaBefore) newest.text.appendPadded(keyRules_.virama());
+    }
+    if (outcome.viramaAfter) newest.text.appendPadded(keyRules_.virama());
+    newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
+    newest.kind = rule.kind;
+    newest.category = rule.category;
+    newest.syllableCount = outcome.syllableCount;
+    newest.clusterSize = outcome.clusterSize;
+    newest.absorbedKeys = l;
+}
+
 // Inlined, as are the context rules: as calls their frames cost an eighth of the key path.
 [[gnu::always_inline]] inline bool CIndicEngine::matchRules(CKeyManagerState& newest) {
     chainHistory_ = keys_.chainKeys();
@@ -205,27 +232,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
         Outcome outcome;
         for (const CompiledRule& rule : keyRules_.rules(*chainRecords_.byOlderKeys[size_t(l)])) {
             if (!ruleApplies(rule, before, l, outcome)) continue;
-            if (outcome.producesText) {
-                TextView output = keyRules_.output(rule);
-                if (outcome.dropLeadingVirama && output.starts_with(keyRules_.virama()))
-                    output.remove_prefix(keyRules_.virama().size());
-                if (outcome.viramaBefore) {
-                    newest.text.assignPadded(keyRules_.virama());
-                    newest.text.appendPadded(output);
-                } else {
-                    newest.text.assignPadded(output);
-                }
-            } else {
-                newest.text.clear();
-                if (outcome.viramaBefore) newest.text.appendPadded(keyRules_.virama());
-            }
-            if (outcome.viramaAfter) newest.text.appendPadded(keyRules_.virama());
-            newest.backspaces = int16_t(outcome.extraBackspaces + replacedLength(l));
-            newest.kind = rule.kind;
-            newest.category = rule.category;
-            newest.syllableCount = outcome.syllableCount;
-            newest.clusterSize = outcome.clusterSize;
-            newest.absorbedKeys = l;
+            takeRule(rule, outcome, l, newest);
             return true;
         }
     }
@@ -243,10 +250,11 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 }
 
 // The state matchRules makes for a replayed key in the commonest case, found
-// more directly: the key's candidates are itself and its pair with the key
-// before, and the first rule of the longest one applies after any state and
-// types its output as it stands (a vowel, a standalone letter, a sign or a
-// symbol). False, with nothing changed, in any other case.
+// more directly: the key's only candidates are itself and its pair with the
+// key before, and the first rule of the longer one that has rules applies.
+// False, with nothing changed, in any other case. A context rule's replay
+// is most often such a key: a chillu's *, Meitei's final K, the vowel that
+// turns a chillu back.
 bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
     const uint32_t history = keys_.chainKeys();
     const KeyRecords* single = nullptr;
@@ -260,25 +268,10 @@ bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
     }
     if (!(records->present & KeyRecords::kHasRules)) return false;
     const CompiledRule& rule = keyRules_.rules(*records)[0];
-    const CKeyManagerState& before = keys_.state(size_t(olderKeys) + 1);
-    int16_t syllables = 0;
-    int16_t cluster = 0;
-    if (!typesItsOutputAsItStands(rule.kind)) return false;
-    if (rule.kind == Vowel || rule.kind == Standalone) {
-        syllables = int16_t(before.syllableCount + 1);
-        cluster = 1;
-    } else if (rule.kind == Sign) {
-        syllables = before.syllableCount;
-        cluster = before.clusterSize;
-    }
+    Outcome outcome;
+    if (!ruleApplies(rule, keys_.state(size_t(olderKeys) + 1), olderKeys, outcome)) return false;
     chainHistory_ = history;
-    newest.text.assignPadded(keyRules_.output(rule));
-    newest.backspaces = replacedLength(olderKeys);
-    newest.kind = rule.kind;
-    newest.category = rule.category;
-    newest.syllableCount = syllables;
-    newest.clusterSize = cluster;
-    newest.absorbedKeys = olderKeys;
+    takeRule(rule, outcome, olderKeys, newest);
     return true;
 }
 
@@ -333,13 +326,6 @@ bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
     return replayed;
 }
 
-// Whether matchShortReplay is worth trying for a replayed key: one the rule
-// names itself (the keys it gives back are most often letters that join)
-// that ends some key whose first rule types its output as it stands.
-bool CIndicEngine::replaysPlainly(ReplayStep step, char key) const {
-    return step.source == ReplayStep::Character && keyRules_.plainRuleMayEndIn(key);
-}
-
 // The key a replay step types, or false when it selects no entry of the buffer.
 bool CIndicEngine::replayedKey(ReplayStep step, char& key) const {
     if (step.source == ReplayStep::Character) {
@@ -366,7 +352,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
             firstStep = 1;
         } else if (steps.size() == 1 && (retyped = keys_.retypeNewest(newest, key))) {
             // One key typed in place of the typed one, on the same chain.
-            if (!replaysPlainly(steps[0], key) || !matchShortReplay(*retyped)) matchRules(*retyped);
+            if (!matchShortReplay(*retyped)) matchRules(*retyped);
             firstStep = 1;
         }
     }
@@ -377,7 +363,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
         CKeyManagerState& state = keys_.replayKey(newest, key);
-        if (!replaysPlainly(step, key) || !matchShortReplay(state)) matchRules(state);
+        if (!matchShortReplay(state)) matchRules(state);
     }
     keys_.composeEntry(newest);
 
