@@ -255,7 +255,7 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
 // False, with nothing changed, in any other case. A context rule's replay
 // is most often such a key: a chillu's *, Meitei's final K, the vowel that
 // turns a chillu back.
-bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
+[[gnu::always_inline]] inline bool CIndicEngine::matchShortReplay(CKeyManagerState& newest) {
     const uint32_t history = keys_.chainKeys();
     const KeyRecords* single = nullptr;
     const KeyRecords* pair = nullptr;
