@@ -135,9 +135,7 @@ void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
     growTo(replays_, (keys.size() + 1) * ReplaySteps::kCapacity);
     growTo(recordsOfKey_, keys.size());
     ContextRuleCompiler compiler(rules, replays_.data());
-    contextKeyEndings_.fill(false);
-    for (const ContextRuleKey& key : keys)
-        if (key.packed) contextKeyEndings_[key.packed & 0xFF] = true;
+    markContextKeyEndings(keys);
     uint32_t placed = 0;
     for (size_t index = 0; index < keys.size(); ++index) {
         const uint32_t packed = keys[index].packed;
@@ -152,6 +150,22 @@ void CompiledRules::compileContextRules(std::span<const ContextRuleKey> keys,
         records->contextRulesStart = placed;
         records->contextRulesCount = 1;
         contextRules_[placed++] = compiler.compiled(keys[index].rule);
+    }
+}
+
+void CompiledRules::markContextKeyEndings(std::span<const ContextRuleKey> keys) {
+    contextKeysOfOne_.fill(0);
+    for (uint16_t slot : usedContextKeyEndings_) contextKeyEndings_[slot] = 0;
+    usedContextKeyEndings_.clear();
+    for (const ContextRuleKey& key : keys) {
+        if (key.packed <= 0xFF) {
+            if (key.packed) contextKeysOfOne_[key.packed] = 1;
+            continue;
+        }
+        uint8_t& ending = contextKeyEndings_[KeyIndex::pairSlot(key.packed)];
+        if (ending) continue;
+        ending = 1;
+        usedContextKeyEndings_.push_back(uint16_t(KeyIndex::pairSlot(key.packed)));
     }
 }
 

@@ -96,9 +96,10 @@ class KeyIndex {
         return (pair->longerKeysEndHere & (1u << 3 | 1u << 4)) == 0;
     }
 
-  private:
     // The two newest keys, seven bits each; a single key is a pair with 0 before it.
     static uint32_t pairSlot(uint32_t packed) { return ((packed >> 1) & 0x3F80) | (packed & 0x7F); }
+
+  private:
     uint32_t longerSlot(uint32_t packed) const { return (packed * 0x9E3779B1u) >> shift_; }
     const KeyRecords& findLonger(uint32_t packed) const;
     // Within the room that reset made.
@@ -137,7 +138,9 @@ class CompiledRules {
     }
     // Whether a context rule's key ends in the newest key of a typed history:
     // when none does, no candidate of that history has context rules.
-    bool contextRulesMayEndIn(uint32_t history) const { return contextKeyEndings_[history & 0xFF]; }
+    bool contextRulesMayEndIn(uint32_t history) const {
+        return contextKeysOfOne_[history & 0xFF] | contextKeyEndings_[KeyIndex::pairSlot(history)];
+    }
     std::span<const CompiledRule> rules(const KeyRecords& found) const {
         return {rules_.data() + found.rulesStart, found.rulesCount};
     }
@@ -156,11 +159,16 @@ class CompiledRules {
   private:
     void compileContextRules(std::span<const ContextRuleKey> keys,
                              std::span<const CContextRule> rules);
+    void markContextKeyEndings(std::span<const ContextRuleKey> keys);
     void placeContextRulesByKey(std::span<const ContextRuleKey> keys,
                                 std::span<const CContextRule> rules, size_t repeated);
 
     KeyIndex index_;
-    std::array<bool, 256> contextKeyEndings_{};  // by the last key of a context rule's key
+    // Context rules' keys of one key, and the last two keys of longer ones
+    // (by KeyIndex::pairSlot), with the slots of the second to clear.
+    std::array<uint8_t, 256> contextKeysOfOne_{};
+    std::vector<uint8_t> contextKeyEndings_ = std::vector<uint8_t>(128 * 128);
+    std::vector<uint16_t> usedContextKeyEndings_;
     std::vector<KeyRecords*>
         recordsOfKey_;  // while compiling: the records of each context rule key
     std::vector<CompiledRule> rules_;
