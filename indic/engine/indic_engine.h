@@ -112,6 +112,7 @@ class CIndicEngine {
     // Fills the newest state, the key's; false when the key passes through.
     bool matchRules(CKeyManagerState& newest);
     bool matchShortReplay(CKeyManagerState& newest);
+    void matchReplayedKey(CKeyManagerState& replayed);
     // Fills the edit when a context rule fires on the newest key.
     bool applyContextRules(CKeyEntry& typed, bool firstPassHandled, EditResult& edit);
     EditResult undoLastKey();

@@ -275,6 +275,10 @@ int16_t CIndicEngine::replacedLength(int16_t olderKeys) const {
     return true;
 }
 
+[[gnu::always_inline]] inline void CIndicEngine::matchReplayedKey(CKeyManagerState& replayed) {
+    if (!matchShortReplay(replayed)) matchRules(replayed);
+}
+
 [[gnu::always_inline]] inline bool CIndicEngine::applyContextRules(CKeyEntry& typed,
                                                                    bool firstPassHandled,
                                                                    EditResult& edit) {
@@ -352,7 +356,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
             firstStep = 1;
         } else if (steps.size() == 1 && (retyped = keys_.retypeNewest(newest, key))) {
             // One key typed in place of the typed one, on the same chain.
-            if (!matchShortReplay(*retyped)) matchRules(*retyped);
+            matchReplayedKey(*retyped);
             firstStep = 1;
         }
     }
@@ -362,8 +366,7 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;
-        CKeyManagerState& state = keys_.replayKey(newest, key);
-        if (!matchShortReplay(state)) matchRules(state);
+        matchReplayedKey(keys_.replayKey(newest, key));
     }
     keys_.composeEntry(newest);
 
