@@ -136,8 +136,9 @@ class CompiledRules {
                              const KeyRecords*& pair) const {
         return index_.findShortCandidates(history, single, pair);
     }
-    // Whether a context rule's key ends in the newest key of a typed history:
-    // when none does, no candidate of that history has context rules.
+    // Whether some context rule's key is the newest key of a typed history
+    // alone or ends in its two newest keys: when none does, no candidate of
+    // that history has context rules.
     bool contextRulesMayEndIn(uint32_t history) const {
         return contextKeysOfOne_[history & 0xFF] | contextKeyEndings_[KeyIndex::pairSlot(history)];
     }
