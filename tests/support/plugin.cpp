@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "private_config_home.h"
+
 namespace talvorn::testing {
 
 namespace fs = std::filesystem;
@@ -40,22 +42,36 @@ void bind(void* library, const char* name, Function& slot) {
     if (!slot) throw std::runtime_error(std::string("plug-in lacks export ") + name);
 }
 
+// Where a copy of the plug-in finds its settings file.
+enum class SettingsPlace {
+    // The process's own configuration folder, which no other process reads.
+    ConfigurationFolder,
+    // Beside the test program, where it wins over the other; every test
+    // program of the folder reads it while it is there.
+    BesideTheProgram,
+};
+
 // Loads a private copy of the plug-in, so that its engine is built anew and
-// reads the settings file as it is now. Test processes may run in parallel,
-// so the settings file is written and read under a lock.
-std::unique_ptr<PluginExports> loadCopy(const char* fileContents) {
+// reads the settings file as it is now. Test processes may run in parallel:
+// every load takes a lock, so that none meets a file another has put beside
+// the program.
+std::unique_ptr<PluginExports> loadCopy(const char* fileContents, SettingsPlace place) {
     static int copies = 0;
-    const fs::path settingsFile = executableFolder() / "talvornindic.ini";
+    const fs::path settingsFile = place == SettingsPlace::BesideTheProgram
+                                      ? executableFolder() / "talvornindic.ini"
+                                      : privateConfigHome() / "talvorn" / "talvornindic.ini";
     const fs::path copy = fs::temp_directory_path() / ("TalvornIndic-" + std::to_string(getpid()) +
                                                        "-" + std::to_string(copies++) + ".so");
     fs::copy_file(TALVORN_PLUGIN_PATH, copy, fs::copy_options::overwrite_existing);
 
     int lock = open((executableFolder() / "talvornindic.ini.lock").c_str(), O_CREAT | O_RDWR, 0644);
     flock(lock, LOCK_EX);
-    if (fileContents)
+    if (fileContents) {
+        fs::create_directories(settingsFile.parent_path());
         std::ofstream(settingsFile, std::ios::binary) << fileContents;
-    else
+    } else {
         fs::remove(settingsFile);
+    }
     void* library = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
     fs::remove(settingsFile);
     flock(lock, LOCK_UN);
@@ -93,13 +109,13 @@ const PluginExports& pluginWith(const Settings& settings) {
     static std::map<std::string, std::unique_ptr<PluginExports>> loaded;
     std::string contents = settingsFileFor(settings);
     auto& slot = loaded[contents];
-    if (!slot) slot = loadCopy(contents.c_str());
+    if (!slot) slot = loadCopy(contents.c_str(), SettingsPlace::ConfigurationFolder);
     return *slot;
 }
 
 const PluginExports& pluginWithSettingsFile(const char* fileContents) {
     static std::vector<std::unique_ptr<PluginExports>> loaded;
-    loaded.push_back(loadCopy(fileContents));
+    loaded.push_back(loadCopy(fileContents, SettingsPlace::BesideTheProgram));
     return *loaded.back();
 }
 

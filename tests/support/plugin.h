@@ -18,8 +18,8 @@ struct PluginExports {
     EditResult type(uint32_t character, bool ctrl = false, bool alt = false) const;
 };
 
-// A freshly loaded copy of the plug-in whose settings file (beside the test
-// program) held these settings when it was loaded. Copies are cached per
+// A freshly loaded copy of the plug-in whose settings file (in the process's
+// own configuration folder) held these settings when it was loaded. Copies are cached per
 // settings, so each combination is loaded once per test program.
 const PluginExports& pluginWith(const Settings& settings = {});
 
