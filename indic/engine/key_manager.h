@@ -48,6 +48,17 @@ struct CKeyEntry {
     static constexpr uint8_t kMatchedUnderOlderRules = 1;
     int16_t backspaces = 0;
     int16_t contextSpan = -1;
+    // A context rule fired on the key (contextSpan 0 or more) that kept the
+    // key's first match: as its first state, or set aside in states[1] when
+    // the rule typed another key in its place. That match and the chain's
+    // four states before it then, with the chain's keys, let a later rule
+    // that takes the key back and replays it copy the match instead of
+    // walking the entries for the chain and matching the key again.
+    // Written by every context rule, so that a fresh entry needs no value.
+    uint8_t firstMatchAt = kNoFirstMatch;
+    static constexpr uint8_t kNoFirstMatch = 0xFF;
+    uint32_t firstMatchChainKeys = 0;
+    std::array<const CKeyManagerState*, kMaxCandidateKeys> chainBeforeFirstMatch{};
     bool composed = false;  // more than one state, or none
     KeyText composedText;
     std::array<CKeyManagerState, kStatesPerEntry> states;
@@ -120,13 +131,49 @@ class CKeyManager {
     // typed key was matched on, which is what taking it back and replaying
     // the key makes. Gives null when the chain no longer allows it (its
     // deepest state lies in the slot the typed key took over).
+    // The key's first match is set aside first, as keepFirstMatch keeps it.
     CKeyManagerState* retypeNewest(CKeyEntry& newest, char key) {
         if (newest.stateCount != 1 || chain_[0] != newest.states.data() ||
             holdsState(newest, chain_[kChainReach - 1]))
             return nullptr;
+        newest.states[1] = newest.states[0];
+        keepFirstMatch(newest, 1);
         newest.states[0].beginReplayed(key);
         chainKeys_ = (chainKeys_ & ~0xFFu) | historyByte(key);
         return &newest.states[0];
+    }
+    // A context rule on the newest key, right after its first match, keeps
+    // that match (in states[at]) and the chain it was made on.
+    void keepFirstMatch(CKeyEntry& newest, uint8_t at) {
+        newest.firstMatchAt = at;
+        newest.firstMatchChainKeys = chainKeys_;
+        for (size_t position = 0; position < kMaxCandidateKeys; ++position)
+            newest.chainBeforeFirstMatch[position] = chain_[position + 1];
+    }
+    // takeBack(2) and replayFirstMatch(1, key), when the key before kept its
+    // first match: the chain is the one kept with it, which is what walking
+    // the older entries gives when none of the chain's states lies in the
+    // two newest entries' slots (where it would no longer be theirs). False,
+    // with nothing changed, in any other case.
+    bool takeBackToFirstMatch(CKeyEntry& newest, char key) {
+        CKeyEntry& older = entry(1);
+        if (older.contextSpan < 0 || older.firstMatchAt == CKeyEntry::kNoFirstMatch ||
+            older.takenBack != 0 || older.stateCount == 0)
+            return false;
+        const CKeyManagerState& first = older.states[older.firstMatchAt];
+        if (first.key != key || first.absorbedKeys < 0) return false;
+        for (const CKeyManagerState* state : older.chainBeforeFirstMatch)
+            if (holdsState(newest, state) || holdsState(older, state)) return false;
+        older.savedCount = older.stateCount;
+        older.stateCount = 0;
+        newest.takenBack = uint8_t(newest.takenBack | (1u << 1));
+        newest.states[0] = first;
+        newest.stateCount = 1;
+        chain_[0] = newest.states.data();
+        for (size_t position = 0; position < kMaxCandidateKeys; ++position)
+            chain_[position + 1] = older.chainBeforeFirstMatch[position];
+        chainKeys_ = older.firstMatchChainKeys;
+        return true;
     }
     // A context rule on the newest key takes back its states and those of the
     // entries from 1 to count - 1 (those that still have states of their own);

@@ -348,11 +348,13 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
     const std::span<const ReplayStep> steps = keyRules_.replay(rule);
     size_t firstStep = 0;
     char key = 0;
-    if (rollback <= 1 && !steps.empty() && replayedKey(steps[0], key)) {
+    const bool keyReplayed = !steps.empty() && replayedKey(steps[0], key);
+    if (rollback <= 1 && keyReplayed) {
         CKeyManagerState* retyped = nullptr;
         if (firstPassHandled && key == newest.key) {
             // Replaying the typed key alone on the same chain makes the state the
             // first pass made: that state stays, with the chain built on it.
+            keys_.keepFirstMatch(newest, 0);
             firstStep = 1;
         } else if (steps.size() == 1 && (retyped = keys_.retypeNewest(newest, key))) {
             // One key typed in place of the typed one, on the same chain.
@@ -361,8 +363,14 @@ void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t old
         }
     }
     if (firstStep == 0) {
-        keys_.takeBack(rollback);
-        firstStep = replayFirstMatches(steps, rollback);
+        newest.firstMatchAt = CKeyEntry::kNoFirstMatch;
+        // A chillu or a final consonant turned back: its key as first matched.
+        if (rollback == 2 && keyReplayed && keys_.takeBackToFirstMatch(newest, key)) {
+            firstStep = 1;
+        } else {
+            keys_.takeBack(rollback);
+            firstStep = replayFirstMatches(steps, rollback);
+        }
     }
     for (ReplayStep step : steps.subspan(firstStep)) {
         if (!replayedKey(step, key)) continue;

@@ -127,6 +127,21 @@ TEST(ContextRules, AReplayedKeyFollowsRulesChangedSinceItWasTyped) {
     EXPECT_EQ(describe(typist.screen()), describe(u"\u0916"));
 }
 
+// A chillu keeps the l it was made from, to turn back into it before a
+// vowel; rules changed in between give the l the new rules make.
+TEST(ContextRules, AChilluTurnsBackUnderRulesChangedSinceItWasTyped) {
+    auto engine = makeEngine(u"Malayalam");
+    EXPECT_EQ(describe(typeInto(*engine, "mala")), describe(u"\u0D2E\u0D32"));
+    engine->reset();
+    Typist typist(
+        [&](uint32_t c, bool ctrl, bool alt) { return engine->processKey(c, ctrl, alt); });
+    typist.typeKeys("mal");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0D2E\u0D7D"));
+    engine->replaceRuleOutput(Consonant, u"l", u"\u0D33");
+    typist.typeKeys("a");
+    EXPECT_EQ(describe(typist.screen()), describe(u"\u0D2E\u0D33"));
+}
+
 TEST(EditBounds, NoEditDeletesTextTheKeyboardDidNotType) {
     auto engine = makeEngine(u"Hindi");
     engine->addContextRule(u"}", 0, 1000, 0, 1000, 8, {'k'});  // takes back more than was typed
