@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "key_manager.h"
+
 namespace talvorn {
 
 namespace {
@@ -27,8 +29,10 @@ class ContextRuleCompiler {
         if (ruleIndex == lastRule_) return last_;
         const CContextRule& rule = rules_[ruleIndex];
         const uint32_t stepCount = uint32_t(rule.replay.size());
+        // A rollback beyond the key buffer takes back all of it.
+        const int32_t rollback = std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys));
         last_ = CompiledContextRule{rule.minSyllable, rule.maxSyllable, rule.minCluster,
-                                    rule.maxCluster,  rule.rollback,    nextStep_,
+                                    rule.maxCluster,  rollback,         nextStep_,
                                     stepCount};
         // Copied whole, as one block.
         std::copy_n(rule.replay.begin(), ReplaySteps::kCapacity, replays_ + nextStep_);

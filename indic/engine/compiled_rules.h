@@ -25,7 +25,7 @@ struct CompiledContextRule {
     int32_t maxSyllable;
     int32_t minCluster;
     int32_t maxCluster;
-    int32_t rollback;
+    int32_t rollback;      // 0 to kRememberedKeys
     uint32_t replayStart;  // in CompiledRules' replay pool
     uint32_t replayLength;
 };

@@ -224,11 +224,22 @@ class CKeyManager {
         return byte == 0 ? 0xFF : byte;
     }
     static void composeStates(CKeyEntry& newest);
+    // The second state most often deletes all of the first one's text (a
+    // chillu in place of its consonant): its own text is then the entry's.
     static void composeTwoStates(CKeyEntry& newest) {
+        const CKeyManagerState& first = newest.states[0];
+        const CKeyManagerState& second = newest.states[1];
+        const int16_t length = length16(first.text);
         newest.composed = true;
-        newest.composedText = newest.states[0].text;
-        newest.backspaces = newest.states[0].backspaces;
-        composeState(newest.states[1], newest.composedText, newest.backspaces);
+        newest.backspaces = first.backspaces;
+        if (length <= second.backspaces) {
+            newest.backspaces = int16_t(newest.backspaces + second.backspaces - length);
+            newest.composedText = second.text;
+        } else {
+            newest.composedText = first.text;
+            newest.composedText.resize(size_t(length - second.backspaces));
+            newest.composedText += second.text;
+        }
     }
     // One more state after the text composed so far: it deletes from that
     // text first, and what it deletes beyond it adds to the deletions.

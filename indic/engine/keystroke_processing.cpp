@@ -343,8 +343,8 @@ bool CIndicEngine::replayedKey(ReplayStep step, char& key) const {
 
 void CIndicEngine::applyContextRule(const CompiledContextRule& rule, int16_t olderKeys,
                                     bool firstPassHandled, CKeyEntry& newest, EditResult& edit) {
-    // Take back the newest `rollback` keys; a rollback beyond the buffer takes back all of it.
-    const size_t rollback = size_t(std::clamp<int32_t>(rule.rollback, 0, int32_t(kRememberedKeys)));
+    // Take back the newest `rollback` keys.
+    const size_t rollback = size_t(rule.rollback);
     const std::span<const ReplayStep> steps = keyRules_.replay(rule);
     size_t firstStep = 0;
     char key = 0;

@@ -149,6 +149,14 @@ TEST(EditBounds, NoEditDeletesTextTheKeyboardDidNotType) {
     EXPECT_EQ(describe(typeInto(*engine, "}", u"USER")), describe(u"USER\u0915"));
 }
 
+TEST(EditBounds, ARollbackBeyondTheBufferTakesBackAllOfItAndANegativeOneTheTypedKey) {
+    auto engine = makeEngine(u"Hindi");
+    engine->addContextRule(u"}", 0, 1000, 0, 1000, 100, {'k'});
+    engine->addContextRule(u"~", 0, 1000, 0, 1000, -5, {'k'});
+    EXPECT_EQ(describe(typeInto(*engine, "a}", u"USER")), describe(u"USER\u0915"));
+    EXPECT_EQ(describe(typeInto(*engine, "a~", u"USER")), describe(u"USER\u0905\u0915"));
+}
+
 TEST(EditBounds, LongEditsAreCutToTheHostRecordWithoutSplittingAPair) {
     auto engine = makeEngine(u"Hindi");
     engine->addRule(Symbol, Symbol, u"}", u"0123456\U00011600", false);
