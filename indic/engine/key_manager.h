@@ -265,8 +265,11 @@ class CKeyManager {
     void chainFrom(size_t firstEntry);
     void setChainKeys();  // from the chain's four newest states
     void popChainFront();
+    // One unsigned comparison: a state below the entry's wraps to a large offset.
     static bool holdsState(const CKeyEntry& entry, const CKeyManagerState* state) {
-        return state >= entry.states.data() && state < entry.states.data() + entry.states.size();
+        return reinterpret_cast<uintptr_t>(state) -
+                   reinterpret_cast<uintptr_t>(entry.states.data()) <
+               sizeof(entry.states);
     }
     CKeyManagerState& replayKeyOverflowing(char key);
     void restoreOlderText(const CKeyEntry& undone, EditResult& result) const;
