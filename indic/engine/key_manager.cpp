@@ -42,7 +42,7 @@ void CKeyManager::composeStates(CKeyEntry& newest) {
     composed = newest.states[0].text;
     newest.backspaces = newest.states[0].backspaces;
     for (size_t i = 1; i < newest.stateCount; ++i)
-        composeState(newest.states[i], composed, newest.backspaces);
+        composeState(composed, newest.states[i], composed, newest.backspaces);
 }
 
 void CKeyManager::rebuildChain() {

@@ -158,10 +158,10 @@ class CKeyManager {
     bool takeBackToFirstMatch(CKeyEntry& newest, char key) {
         CKeyEntry& older = entry(1);
         if (older.contextSpan < 0 || older.firstMatchAt == CKeyEntry::kNoFirstMatch ||
-            older.takenBack != 0 || older.stateCount == 0)
+            older.stateCount == 0)
             return false;
         const CKeyManagerState& first = older.states[older.firstMatchAt];
-        if (first.key != key || first.absorbedKeys < 0) return false;
+        if (!replaysAsFirstMatched(older, first, key)) return false;
         for (const CKeyManagerState* state : older.chainBeforeFirstMatch)
             if (holdsState(newest, state) || holdsState(older, state)) return false;
         older.savedCount = older.stateCount;
@@ -190,8 +190,7 @@ class CKeyManager {
         CKeyEntry& newest = entry(0);
         const CKeyEntry& older = entry(position);
         const CKeyManagerState& first = older.states[0];
-        if (!(newest.takenBack & (1u << position)) || older.takenBack != 0 || first.key != key ||
-            first.absorbedKeys < 0)
+        if (!(newest.takenBack & (1u << position)) || !replaysAsFirstMatched(older, first, key))
             return false;
         CKeyManagerState& state = newest.states[newest.stateCount++];
         state = first;
@@ -223,33 +222,33 @@ class CKeyManager {
         const auto byte = static_cast<unsigned char>(key);
         return byte == 0 ? 0xFF : byte;
     }
-    static void composeStates(CKeyEntry& newest);
-    // The second state most often deletes all of the first one's text (a
-    // chillu in place of its consonant): its own text is then the entry's.
-    static void composeTwoStates(CKeyEntry& newest) {
-        const CKeyManagerState& first = newest.states[0];
-        const CKeyManagerState& second = newest.states[1];
-        const int16_t length = length16(first.text);
-        newest.composed = true;
-        newest.backspaces = first.backspaces;
-        if (length <= second.backspaces) {
-            newest.backspaces = int16_t(newest.backspaces + second.backspaces - length);
-            newest.composedText = second.text;
-        } else {
-            newest.composedText = first.text;
-            newest.composedText.resize(size_t(length - second.backspaces));
-            newest.composedText += second.text;
-        }
+    // Whether replaying the key of a taken-back entry, on the chain its first
+    // match was made on, makes that match again: the entry took back no older
+    // entries, the rules have not changed since, and a rule made the match.
+    static bool replaysAsFirstMatched(const CKeyEntry& older, const CKeyManagerState& first,
+                                      char key) {
+        return older.takenBack == 0 && first.key == key && first.absorbedKeys >= 0;
     }
-    // One more state after the text composed so far: it deletes from that
-    // text first, and what it deletes beyond it adds to the deletions.
-    static void composeState(const CKeyManagerState& state, KeyText& composed,
-                             int16_t& backspaces) {
-        const int16_t length = length16(composed);
-        if (length < state.backspaces) {
+    static void composeStates(CKeyEntry& newest);
+    static void composeTwoStates(CKeyEntry& newest) {
+        newest.composed = true;
+        newest.backspaces = newest.states[0].backspaces;
+        composeState(newest.states[0].text, newest.states[1], newest.composedText,
+                     newest.backspaces);
+    }
+    // One more state after the text composed so far (`before`), written to
+    // `composed`, which may be `before` itself: the state deletes from that
+    // text first, and what it deletes beyond it adds to the deletions. A state
+    // that deletes all of it (a chillu in place of its consonant) leaves its
+    // own text, and that text is not copied first.
+    static void composeState(const KeyText& before, const CKeyManagerState& state,
+                             KeyText& composed, int16_t& backspaces) {
+        const int16_t length = length16(before);
+        if (length <= state.backspaces) {
             backspaces = int16_t(backspaces + state.backspaces - length);
             composed = state.text;
         } else {
+            if (&composed != &before) composed = before;
             composed.resize(size_t(length - state.backspaces));
             composed += state.text;
         }
