@@ -38,7 +38,8 @@ int main() {
         engine.switchLanguage(language.name);
         for (int round = 0; round < kRoundsPerLanguage; ++round)
             for (char key : kTrainingText) {
-                const EditResult edit = engine.processKey(static_cast<unsigned char>(key), false, false);
+                const EditResult edit =
+                    engine.processKey(static_cast<unsigned char>(key), false, false);
                 units += edit.text.size() + size_t(edit.backspaces);
             }
     }
