@@ -3,6 +3,9 @@
 //   switchLanguage: rebuilding the rules of each of the 24 languages.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,16 +40,24 @@ std::vector<uint32_t> streamOf(const char* words, size_t keys) {
     return stream;
 }
 
+// ns_per_key is the mean over every pass of the stream; ns_per_key_fastest the
+// fastest pass, which a machine shared with others slows the least.
 void typeStream(benchmark::State& state, const char16_t* language, const char* words) {
     CIndicEngine engine{std::filesystem::path()};
     engine.switchLanguage(language);
     const std::vector<uint32_t> stream = streamOf(words, 200000);
+    double fastestPass = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (uint32_t key : stream) benchmark::DoNotOptimize(engine.processKey(key, false, false));
+        const std::chrono::duration<double, std::nano> pass =
+            std::chrono::steady_clock::now() - start;
+        fastestPass = std::min(fastestPass, pass.count());
     }
     state.counters["ns_per_key"] =
         benchmark::Counter(double(stream.size()), benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
+    state.counters["ns_per_key_fastest"] = fastestPass / double(stream.size());
 }
 
 const char16_t* const kLanguages[] = {
