@@ -166,10 +166,10 @@ void CompiledRules::markContextKeyEndings(std::span<const ContextRuleKey> keys) 
             if (key.packed) contextKeysOfOne_[key.packed] = 1;
             continue;
         }
-        uint8_t& ending = contextKeyEndings_[KeyIndex::pairSlot(key.packed)];
-        if (ending) continue;
-        ending = 1;
-        usedContextKeyEndings_.push_back(uint16_t(KeyIndex::pairSlot(key.packed)));
+        const uint32_t slot = KeyIndex::pairSlot(key.packed);
+        if (contextKeyEndings_[slot]) continue;
+        contextKeyEndings_[slot] = 1;
+        usedContextKeyEndings_.push_back(uint16_t(slot));
     }
 }
 
